@@ -2,6 +2,8 @@
 // return key's text to the remembered object, and its observers.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "BridgeFixture.h"
 #include "bridge/BridgeComponents.h"
 #include "bridge/native/NativeInterface.h"
@@ -163,6 +165,26 @@ TEST_F(NativeKeyboard, TheBarShowsOncePerKeyboardActivation) {
     kb->CloseKeyBoard();
     EXPECT_FALSE(kb->isShow);
     EXPECT_EQ(native().CountOf("U3DremoveKBObserve"), 1u);
+}
+
+// At exit the main window goes with its root controller first and then its views: the bar's
+// field, still holding the keyboard, gives it back and the bar hears the keyboard hide after the
+// controller it was prepared in is gone.
+TEST_F(NativeKeyboard, TheBarsFieldGoingAfterItsControllerHidesTheKeyboardWithoutTouchingIt) {
+    auto window = std::make_shared<device::UIWindow>();
+    window->rootViewController = std::make_shared<device::UIViewController>();
+    window->rootViewController->loadViewIfNeeded();
+    window->addSubview(window->rootViewController->view);
+    ::U3DKeyBoardCallBack("MessageName");
+    bar().showTheKeyBoard(window->rootViewController.get());
+    ShowKeyboard({0, 378, 1136, 262});
+    ASSERT_TRUE(bar().Field() && bar().Field()->isFirstResponder());
+    testsupport::LogCapture log;
+    window.reset();
+    EXPECT_FALSE(device::SystemKeyboard::Instance().visible());
+    EXPECT_EQ(device::SystemKeyboard::Instance().focusedView(), nullptr);
+    EXPECT_TRUE(log.Contains("=====键盘关闭====="));
+    EXPECT_EQ(bar().Bar(), nullptr);
 }
 
 }  // namespace

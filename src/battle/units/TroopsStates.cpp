@@ -79,7 +79,14 @@ TroopsFSMStateIdle::TroopsFSMStateIdle(StateID eID, FSMControl* kControl)
 void TroopsFSMStateIdle::Enter() {
     UnitFSMStateIdle::Enter();
     if (!troops) return;
+    // An army that has walked to the free point around its target strikes that target from
+    // there: chosen afresh on arrival, the one most in front may be another, around which a
+    // point is free only near the first, and two armies side by side are then walked between
+    // for ever without a blow.
+    Warrior* army = troops->GetWarrior();
+    Warrior* walkedTo = troops->isBlockMove && army && !MutualFight() ? army->getTargetAttackWarrior() : nullptr;
     troops->isBlockMove = false;
+    if (HeroAlive(walkedTo) && !walkedTo->getTroops()->get_IsCloaking()) return;
     if (MutualFight()) troops->AttackMutualLogic();
     else troops->searchAttackTarget(true);
 }

@@ -24,7 +24,7 @@ VeskoKeyDone& VeskoKeyDone::getInstance() {
 
 void VeskoKeyDone::showTheKeyBoard(device::UIViewController* controller) {
     engine::Debug::Log("=====初始化=====");
-    controller_ = controller;
+    controller_ = controller ? controller->weak_from_this() : std::weak_ptr<device::UIViewController>();
     addKeyBoardNotification();
     setUILogic();
 }
@@ -43,13 +43,14 @@ void VeskoKeyDone::addKeyBoardNotification() {
 
 void VeskoKeyDone::setUILogic() {
     engine::Debug::Log("++++++++setUILogic++++++");
-    if (controller_ == nullptr || !controller_->view) return;
+    const std::shared_ptr<device::UIViewController> controller = controller_.lock();
+    if (!controller || !controller->view) return;
     // The bar already in the view is reused: lookups by tag find the first one only.
     if (Bar() != nullptr) {
         Bar()->hidden = true;
         return;
     }
-    const CGRect v = controller_->view->frame;
+    const CGRect v = controller->view->frame;
     const double w = device::DeviceFacts::systemVersionNumber() < 8 ? v.height : v.width;
     auto bar = std::make_shared<device::UIView>(CGRect{0, 1000, w, kBarHeight});
     bar->tag = kBarTag;
@@ -63,12 +64,13 @@ void VeskoKeyDone::setUILogic() {
     field->delegate = this;
     bar->addSubview(field);
     bar->hidden = true;
-    controller_->view->addSubview(std::move(bar));
+    controller->view->addSubview(std::move(bar));
 }
 
 device::UIView* VeskoKeyDone::Bar() const {
-    if (controller_ == nullptr || !controller_->view) return nullptr;
-    for (const auto& child : controller_->view->subviews())
+    const std::shared_ptr<device::UIViewController> controller = controller_.lock();
+    if (!controller || !controller->view) return nullptr;
+    for (const auto& child : controller->view->subviews())
         if (device::UIView* found = child->viewWithTag(kBarTag)) return found;
     return nullptr;
 }
@@ -91,12 +93,13 @@ void VeskoKeyDone::setTextFValue(const std::string& text, bool secure) {
 
 void VeskoKeyDone::keyboardShow(const device::Notification& n) {
     engine::Debug::Log("=====键盘显示=====");
+    const std::shared_ptr<device::UIViewController> controller = controller_.lock();
     device::UIView* bar = Bar();
     device::UITextField* field = Field();
-    if (bar == nullptr || field == nullptr) return;
+    if (!controller || bar == nullptr || field == nullptr) return;
     const CGRect k = n.keyboardEndFrame;
     device::UIView::animate(n.animationDuration, [&] {
-        const CGRect v = controller_->view->frame;
+        const CGRect v = controller->view->frame;
         const bool tablet = device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad;
         const double version = device::DeviceFacts::systemVersionNumber();
         double y = k.y - kBarHeight;
@@ -141,7 +144,7 @@ void VeskoKeyDone::removeKBObserve() {
 
 void VeskoKeyDone::Reset() {
     removeKBObserve();
-    controller_ = nullptr;
+    controller_.reset();
 }
 
 // ---- VeskoInputPlugin ----

@@ -14,6 +14,7 @@
 // observers once, so every activation has exactly one bar and one set of handlers.
 //
 // Main thread; the one-time creation of each instance is thread-safe.
+#include <memory>
 #include <string>
 
 #include "platform/device/DeviceViews.h"
@@ -49,7 +50,9 @@ private:
     void keyboardShow(const device::Notification& n);
     void keyboardWillHide(const device::Notification& n);
 
-    device::UIViewController* controller_ = nullptr;
+    // Held weakly: the controller is the main window's and goes with it at exit, when the bar's
+    // field, if it has the keyboard, still hands it back and this hears the keyboard hide.
+    std::weak_ptr<device::UIViewController> controller_;
 };
 
 class VeskoInputPlugin {

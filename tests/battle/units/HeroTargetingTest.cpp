@@ -1,5 +1,6 @@
-// The hero's engagement rules: who may attack, attack points around a target, patrols,
-// followers of the player's army and the end of a looping skill whose target vanished.
+// The hero's engagement rules: who may attack, attack points around a target and the target
+// kept on arriving at one, patrols, followers of the player's army and the end of a looping
+// skill whose target vanished.
 #include "battle/units/HeroFightFixture.h"
 
 #include "tables/BattleRows.h"
@@ -77,6 +78,34 @@ TEST_F(HeroTargeting, ARedArmyWithoutTargetPatrolsEveryTwoSecondsAroundItsSpawn)
         EXPECT_TRUE(known) << p.x << "," << p.z;
         EXPECT_LE(p.x, 10.0f + 1e-3f);
         EXPECT_LE(p.z, 4.0f + 1e-3f);
+    }
+}
+
+TEST_F(HeroTargeting, AnArmyArrivingAtAFreePointAroundItsTargetKeepsThatTarget) {
+    // Two red armies in reach: the search takes one; an army that walked around the other keeps
+    // it as it stops there, and one that did not walk chooses afresh.
+    Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
+    Warrior* first = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7)));
+    Warrior* second = Load(Data("red 9 2 0 20001 -", Vector3(7, 0, 4)));
+    Troops* hero = blue->getTroops();
+    game::TroopsFSMStateIdle idle(StateID::UNIT_SID_IDLE, hero);
+    hero->searchAttackTarget(false);
+    Warrior* chosen = blue->getTargetAttackWarrior();
+    ASSERT_TRUE(chosen == first || chosen == second);
+    Warrior* other = chosen == first ? second : first;
+    struct Case {
+        bool walked;
+        bool otherFallen;
+        bool kept;
+    } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.walked) + " " + std::to_string(c.otherFallen));
+        blue->setTargetAttackWarrior(other);
+        hero->isBlockMove = c.walked;
+        if (c.otherFallen) other->getTroops()->SetDeath();
+        idle.Enter();
+        EXPECT_EQ(blue->getTargetAttackWarrior(), c.kept ? other : chosen);
+        EXPECT_FALSE(hero->isBlockMove);
     }
 }
 
