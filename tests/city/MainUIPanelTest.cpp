@@ -810,9 +810,10 @@ TEST_F(MainUIPanelTest, EveryButtonLooksLikeNoOtherInThePicture) {
     EXPECT_GE(shots.size(), 25u);
     for (auto a = shots.begin(); a != shots.end(); ++a)
         for (auto b = std::next(a); b != shots.end(); ++b)
-            if (a->second.width == b->second.width && a->second.height == b->second.height)
+            if (a->second.width == b->second.width && a->second.height == b->second.height) {
                 EXPECT_NE(a->second.pixels, b->second.pixels)
                     << a->second.name << " and " << b->second.name << " look the same";
+            }
 }
 
 // The city HUD as the picture of a run shows it: the role's head, name and bars, the money bar,

@@ -277,7 +277,9 @@ TEST_F(ShopTotalMsgReceiverTest, TheServerCreditsAnAppStoreReceiptOnlyWhenItName
         if (c.released) ++released;
         const auto calls = native::NativeSide::Instance().CallsOf("U3D_RemoveVerifyReceipt");
         ASSERT_EQ(calls.size(), released);
-        if (c.released) EXPECT_EQ(calls.back().args.at(0).text, c.transaction);
+        if (c.released) {
+            EXPECT_EQ(calls.back().args.at(0).text, c.transaction);
+        }
         EXPECT_EQ(state->goldCredited, c.gold);
         EXPECT_EQ(state->totalCharge, c.charge);
         EXPECT_EQ(state->vipLevel, c.vip);
