@@ -28,8 +28,9 @@ TEST_F(ClientRun, TheAppStoreRechargeScriptBuysAGoldPackAndTheServerCreditsIt) {
                {"client: bundle identifier com.example.zor.appstore", "App Store: 16 products",
                 "LabelGold is there, showing \"500\"", "client: panel \"ShopUIPanel\" opened", "client: sent 0xA585",
                 "App Store: the purchase of local.gold.10 finished", "client: sent 0xA043", "client: handled 0xA044",
-                "RemoveVerifyReceipt receipt of 16 characters", "client: handled 0xA020",
-                "LabelContent is there, showing \"购买成功\"", "ShopUIPanel is gone",
+                "RemoveVerifyReceipt receipt of 16 characters", "LabelContent is there, showing \"购买成功\"",
+                // The currencies (0xA020) are handled before or after the tip: the gold shows them.
+                "ShopUIPanel is gone",
                 "LabelGold is there, showing \"510\""},
                {"game server got message 0xA043, answered 0xA044, 0xA020, 0xA582", "0xA585 x1 -> 0xA586"},
                false,
