@@ -37,6 +37,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/PlayScript.h"
+#include "battle/flow/FieldReport.h"
 #include "bridge/native/AppController.h"
 #include "bridge/native/OrderServiceSettings.h"
 #include "net/Client.h"
@@ -553,6 +554,9 @@ int main(int argc, char** argv) {
             if (options->frames && frames >= *options->frames) break;
             if (play && play->BeforeFrame() == app::PlayScript::State::Failed) {
                 status = 1;
+                // A run that gives up in a fight leaves the armies' states in the log.
+                std::istringstream field(game::DescribeTheField());
+                for (std::string line; std::getline(field, line);) engine::Debug::Log("client: " + line);
                 break;
             }
             runtime.Frame();
