@@ -1,6 +1,7 @@
 #include "protocol/fight/NetworkTransformInterpolation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/BattleEnums.h"
@@ -46,6 +47,18 @@ void NetworkTransformInterpolation::UpdateValues() {
     interpolationBackTime = BackTimeFor(clock ? clock->AveragePing() : 0.0);
 }
 
+engine::Quaternion NetworkTransformInterpolation::HeadingRotation(const NetworkTransform& state) {
+    const auto bits = std::bit_cast<uint32_t>(state.angleRotation.y);
+    for (const Heading& heading : headings_)
+        if (heading.kept && heading.bits == bits) return heading.rotation;
+    Heading& heading = headings_[nextHeading_];
+    nextHeading_ ^= 1;
+    heading.bits = bits;
+    heading.kept = true;
+    heading.rotation = state.Rotation();
+    return heading.rotation;
+}
+
 void NetworkTransformInterpolation::Update() {
     Troops* hero = warrior ? warrior->getTroops() : nullptr;
     if (!hero || !hero->GetTransform()) return;
@@ -75,7 +88,7 @@ void NetworkTransformInterpolation::Update() {
         const NetworkTransform& rhs = bufferedStates[std::max(i - 1, 0)];
         const double length = rhs.timeStamp - lhs.timeStamp;
         const float t = length <= 0.0001 ? 0.0f : static_cast<float>((renderTime - lhs.timeStamp) / length);
-        transform->set_rotation(engine::Quaternion::Slerp(lhs.Rotation(), rhs.Rotation(), t));
+        transform->set_rotation(engine::Quaternion::Slerp(HeadingRotation(lhs), HeadingRotation(rhs), t));
         hero->updateTargetPos(engine::Vector3::Lerp(lhs.position, rhs.position, t));
         return;
     }
@@ -86,7 +99,7 @@ void NetworkTransformInterpolation::Update() {
             const NetworkTransform& previous = bufferedStates[1];
             const float d = engine::Vector3::Distance(newest.position, previous.position);
             const float dt = static_cast<float>((newest.timeStamp - previous.timeStamp) / 1000.0);
-            transform->set_rotation(newest.Rotation());
+            transform->set_rotation(HeadingRotation(newest));
             if (std::fabs(d) < 1e-5f || std::fabs(dt) < 1e-5f) {
                 hero->updateTargetPos(newest.position);
                 return;
@@ -99,7 +112,7 @@ void NetworkTransformInterpolation::Update() {
         }
     }
     hero->updateTargetPos(newest.position);
-    transform->set_rotation(newest.Rotation());
+    transform->set_rotation(HeadingRotation(newest));
 }
 
 }  // namespace game

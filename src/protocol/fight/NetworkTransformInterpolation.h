@@ -44,6 +44,18 @@ public:
     std::array<NetworkTransform, kBufferSize> bufferedStates{};
     int32_t statesCount = 0;
     Warrior* warrior = nullptr;
+
+private:
+    // A state's heading as a rotation (NetworkTransform::Rotation), kept for the last two
+    // headings asked: a state is played for several frames before the next one arrives.
+    engine::Quaternion HeadingRotation(const NetworkTransform& state);
+    struct Heading {
+        uint32_t bits = 0;  // of the heading angle
+        bool kept = false;
+        engine::Quaternion rotation;
+    };
+    std::array<Heading, 2> headings_{};
+    uint8_t nextHeading_ = 0;  // the one replaced next
 };
 
 }  // namespace game

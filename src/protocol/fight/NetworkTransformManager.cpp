@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "battle/flow/BattleWarriors.h"
@@ -56,7 +57,7 @@ void NetworkTransformManager::AttachSync(Warrior& warrior) {
         if (NetworkTransformManager* manager = Instance()) {
             const int32_t id = data.GetObjId();
             manager->lastStateDic.try_emplace(id, NetworkTransform::FromTransform(*go->transform()));
-            manager->lastStateDic.Find(id)->warrior = &warrior;
+            manager->lastStateDic.places_[static_cast<size_t>(manager->lastStateDic.Find(id))].warrior = &warrior;
         } else if (!g_missingLogged) {
             g_missingLogged = true;
             Logger::LogError("real-time battle without NetworkTransformManager: own positions are not uploaded");
@@ -93,30 +94,43 @@ OwnArmyStates::Place* NetworkTransformManager::PlaceOf(const Warrior& warrior, s
     auto& places = lastStateDic.places_;
     if (next < places.size() && places[next].warrior == &warrior) return &places[next++];
     const int32_t id = warrior.getWarriorData().GetObjId();
-    OwnArmyStates::Place* place = lastStateDic.Find(id);
-    if (!place) place = &lastStateDic.Make(id);
-    place->warrior = &warrior;
-    next = static_cast<size_t>(place - places.data()) + 1;
-    return place;
+    const long found = lastStateDic.Find(id);
+    const size_t index = found >= 0 ? static_cast<size_t>(found) : lastStateDic.Make(id);
+    places[index].warrior = &warrior;
+    next = index + 1;
+    return &places[index];
 }
 
 // The slow steps of the upload pass, kept out of its loop.
-[[gnu::noinline, gnu::cold]] void NetworkTransformManager::NoteMissingState(OwnArmyStates::Place& place) {
+[[gnu::noinline, gnu::cold]] void NetworkTransformManager::NoteMissingState(size_t index) {
     // Every own army gets its state when it is created; one without is reported.
-    if (!place.missingLogged) {
-        place.missingLogged = true;
-        Logger::LogError("own army " + std::to_string(place.id) + " had no last state: reported now");
+    OwnArmyStates::Record& record = lastStateDic.records_[index];
+    if (!record.missingLogged) {
+        record.missingLogged = true;
+        Logger::LogError("own army " + std::to_string(record.id) + " had no last state: reported now");
     }
-    place.hasState = true;
+    lastStateDic.places_[index].hasState = true;
 }
 
-[[gnu::noinline]] NetworkTransformChangeInfo* NetworkTransformManager::NewReport(OwnArmyStates::Place& place) {
-    place.report = std::make_shared<NetworkTransformChangeInfo>();
-    place.report->setObjId(place.id);
-    return place.report.get();
+[[gnu::noinline]] NetworkTransformChangeInfo* NetworkTransformManager::NewReport(size_t index) {
+    OwnArmyStates::Record& record = lastStateDic.records_[index];
+    record.report = std::make_shared<NetworkTransformChangeInfo>();
+    record.report->setObjId(record.id);
+    return record.report.get();
 }
 
 namespace {
+
+// Whether the two pointers are the same, told so that the optimiser does not learn it: a
+// pointer kept in a place and found equal to the one read through the army is used as it is,
+// not replaced by that one, so that the loads through it start as soon as the place is read
+// instead of after the army's reads.
+template <class T>
+bool SameUnseen(const T* a, const T* b) {
+    auto difference = reinterpret_cast<uintptr_t>(a) ^ reinterpret_cast<uintptr_t>(b);
+    asm("" : "+r"(difference));
+    return difference == 0;
+}
 
 // The largest square whose root is at most `limit`. The square root is correctly rounded and
 // never falls as its argument grows, so sqrt(s) <= limit holds exactly when s <= this: the
@@ -146,23 +160,46 @@ float NetworkTransformManager::SquaredAccuracy() {
 
 void NetworkTransformManager::LoopCollectPosition() {
     auto& places = lastStateDic.places_;
-    // Kept in locals: only the slow step of finding a place out of order adds places.
-    OwnArmyStates::Place* placeData = places.data();
-    size_t placeCount = places.size();
     const float limit = SquaredAccuracy();
     const auto& armies = FightMain::s_instance()->getBattleWarriors().SelfWarriorList;
-    size_t next = 0;
+    // Room for every army is made first, so that the changes are written without a check of
+    // the capacity each; what is not used is given back at the end.
+    size_t queued = collectData.size();
+    collectData.resize(queued + armies.size());
+    uint32_t* const queue = collectData.data();
+    // Kept in locals: only the slow step of finding a place out of order adds places. The
+    // places are walked in step with the armies: `cursor` is the one after the last met.
+    OwnArmyStates::Place* placeData = places.data();
+    OwnArmyStates::Place* cursor = placeData;
+    OwnArmyStates::Place* placesEnd = placeData + places.size();
     for (Warrior* warrior : armies) {
         Troops* hero = warrior ? warrior->getTroops() : nullptr;
-        const engine::Transform* transform = hero && !hero->GetDeath() ? hero->GetTransform() : nullptr;
-        if (!transform) continue;
-        OwnArmyStates::Place* place;
-        if (next < placeCount && placeData[next].warrior == warrior) {
-            place = &placeData[next++];
+        const engine::Transform* transform;
+        OwnArmyStates::Place* place = cursor;
+        if (cursor != placesEnd && cursor->warrior == warrior && hero && SameUnseen(cursor->hero, hero)) [[likely]] {
+            // The army's place is the next one and knows its hero and the hero's transform: both
+            // are read through the place's pointers (checked to be the same), so that these
+            // reads need not wait for the army's.
+            const Troops* known = cursor->hero;
+            const engine::Transform* live = known->GetDeath() ? nullptr : known->GetTransform();
+            if (!live) continue;
+            transform = cursor->transform;
+            if (!SameUnseen(transform, live)) transform = cursor->transform = live;
+            ++cursor;
         } else {
-            place = PlaceOf(*warrior, next);
-            placeData = places.data();
-            placeCount = places.size();
+            transform = hero && !hero->GetDeath() ? hero->GetTransform() : nullptr;
+            if (!transform) continue;
+            if (cursor != placesEnd && cursor->warrior == warrior) {
+                ++cursor;
+            } else {
+                size_t next = static_cast<size_t>(cursor - placeData);
+                place = PlaceOf(*warrior, next);
+                placeData = places.data();
+                cursor = placeData + next;
+                placesEnd = placeData + places.size();
+            }
+            place->hero = hero;
+            place->transform = transform;
         }
         // Both poses brought up to date before either is read. Position and angles are read
         // once: the comparison and the report use the same values.
@@ -176,7 +213,7 @@ void NetworkTransformManager::LoopCollectPosition() {
                 (state.angleRotation - angles).sqrMagnitude() <= limit)
                 continue;
         } else {
-            NoteMissingState(*place);
+            NoteMissingState(static_cast<size_t>(place - placeData));
         }
         state.position.x = position.x;
         state.position.y = position.y;
@@ -185,16 +222,18 @@ void NetworkTransformManager::LoopCollectPosition() {
         state.angleRotation.y = angles.y;
         state.angleRotation.z = angles.z;
         state.timeStamp = 0;
-        const auto index = static_cast<uint32_t>(next - 1);
-        if (place->queuedAt >= collectData.size() || collectData[place->queuedAt] != index) {
-            place->queuedAt = static_cast<uint32_t>(collectData.size());
-            collectData.push_back(index);
+        const auto index = static_cast<uint32_t>(place - placeData);
+        if (place->queuedAt >= queued || queue[place->queuedAt] != index) {
+            place->queuedAt = static_cast<uint32_t>(queued);
+            queue[queued++] = index;
         }
     }
+    collectData.resize(queued);
 }
 
 void NetworkTransformManager::sendDataToServer() {
     auto& places = lastStateDic.places_;
+    auto& records = lastStateDic.records_;
     std::vector<std::shared_ptr<NetworkTransformChangeInfo>> list;
     list.reserve(collectData.size());
     for (size_t at = 0; at < collectData.size(); ++at) {
@@ -207,13 +246,14 @@ void NetworkTransformManager::sendDataToServer() {
         // under way. Its id is the place's, set when it is made; an empty pointer counts no
         // holder. It reports the state as it is now, which is what the upload that queued the
         // place left there unless the state was set since.
-        NetworkTransformChangeInfo* report = place.report.get();
-        if (place.report.use_count() != 1) report = NewReport(place);
+        std::shared_ptr<NetworkTransformChangeInfo>& held = records[index].report;
+        NetworkTransformChangeInfo* report = held.get();
+        if (held.use_count() != 1) report = NewReport(index);
         report->setX(place.state.position.x);
         report->setY(place.state.position.y);
         report->setZ(place.state.position.z);
         report->setRy(place.state.angleRotation.y);
-        list.push_back(place.report);
+        list.push_back(held);
     }
     collectData.clear();
     if (!list.empty()) PVPMsgSender::TransformUpdateReq(std::move(list));
@@ -221,25 +261,21 @@ void NetworkTransformManager::sendDataToServer() {
 
 // ---- OwnArmyStates ----
 
-const OwnArmyStates::Place* OwnArmyStates::Find(int32_t id) const {
-    for (const Place& p : places_)
-        if (p.id == id) return &p;
-    return nullptr;
+long OwnArmyStates::Find(int32_t id) const {
+    for (size_t i = 0; i < records_.size(); ++i)
+        if (records_[i].id == id) return static_cast<long>(i);
+    return -1;
 }
 
-OwnArmyStates::Place* OwnArmyStates::Find(int32_t id) {
-    return const_cast<Place*>(static_cast<const OwnArmyStates*>(this)->Find(id));
-}
-
-OwnArmyStates::Place& OwnArmyStates::Make(int32_t id) {
-    Place& p = places_.emplace_back();
-    p.id = id;
-    return p;
+size_t OwnArmyStates::Make(int32_t id) {
+    places_.emplace_back();
+    records_.emplace_back().id = id;
+    return places_.size() - 1;
 }
 
 bool OwnArmyStates::contains(int32_t id) const {
-    const Place* p = Find(id);
-    return p && p->hasState;
+    const long i = Find(id);
+    return i >= 0 && places_[static_cast<size_t>(i)].hasState;
 }
 
 size_t OwnArmyStates::size() const {
@@ -247,24 +283,27 @@ size_t OwnArmyStates::size() const {
 }
 
 NetworkTransform& OwnArmyStates::operator[](int32_t id) {
-    Place* p = Find(id);
-    if (!p) p = &Make(id);
-    if (!p->hasState) p->state = NetworkTransform{};
-    p->hasState = true;
-    return p->state;
+    const long found = Find(id);
+    const size_t index = found >= 0 ? static_cast<size_t>(found) : Make(id);
+    Place& p = places_[index];
+    if (!p.hasState) p.state = NetworkTransform{};
+    p.hasState = true;
+    return p.state;
 }
 
 bool OwnArmyStates::try_emplace(int32_t id, const NetworkTransform& state) {
-    Place* p = Find(id);
-    if (!p) p = &Make(id);
-    if (p->hasState) return false;
-    p->state = state;
-    p->hasState = true;
+    const long found = Find(id);
+    const size_t index = found >= 0 ? static_cast<size_t>(found) : Make(id);
+    Place& p = places_[index];
+    if (p.hasState) return false;
+    p.state = state;
+    p.hasState = true;
     return true;
 }
 
 void OwnArmyStates::erase(int32_t id) {
-    if (Place* p = Find(id)) p->hasState = false;
+    const long found = Find(id);
+    if (found >= 0) places_[static_cast<size_t>(found)].hasState = false;
 }
 
 }  // namespace game

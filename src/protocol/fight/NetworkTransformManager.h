@@ -18,12 +18,16 @@
 namespace game {
 
 class NetworkTransformChangeInfo;
+class Troops;
 class Warrior;
 
 // The last reported state of each own army by object id, kept flat: one place per army in the
 // order its entry was made, with the army's change record beside it, so that an upload walks
 // it in step with the own-army list and finds no id in a map. A place is only added within a
-// battle (erasing a state keeps the place), so a place number holds until clear().
+// battle (erasing a state keeps the place), so a place number holds until clear(). What an
+// upload reads of a place fills one cache line (the rest, the id, log mark and record, is kept
+// beside it at the same number), with the army's hero and transform as last met: the upload
+// reads them through the place once it has found them to be the army's.
 class OwnArmyStates {
 public:
     bool contains(int32_t id) const;
@@ -33,26 +37,37 @@ public:
     // Sets the state unless the army has one; true when it was set.
     bool try_emplace(int32_t id, const NetworkTransform& state);
     void erase(int32_t id);
-    void clear() { places_.clear(); }
+    void clear() {
+        places_.clear();
+        records_.clear();
+    }
 
 private:
     friend class NetworkTransformManager;
     static constexpr uint32_t kNotQueued = ~0u;
-    struct Place {
-        int32_t id = 0;
+    struct alignas(64) Place {
         const Warrior* warrior = nullptr;  // the army last met with this id
-        bool hasState = false;
-        bool missingLogged = false;
+        // Its hero and the hero's transform when last met; an upload checks them against the
+        // army's own.
+        const Troops* hero = nullptr;
+        const engine::Transform* transform = nullptr;
         uint32_t queuedAt = kNotQueued;  // its index in collectData while queued there
+        bool hasState = false;
         NetworkTransform state;
+    };
+    // The rest of a place, at the same number.
+    struct Record {
+        int32_t id = 0;
+        bool missingLogged = false;
         // The record sent last, filled from the state by the next sending once nothing else (an
         // upload under way) holds it.
         std::shared_ptr<NetworkTransformChangeInfo> report;
     };
-    Place* Find(int32_t id);
-    const Place* Find(int32_t id) const;
-    Place& Make(int32_t id);
+    // The place number of the id, or -1.
+    long Find(int32_t id) const;
+    size_t Make(int32_t id);
     std::vector<Place> places_;
+    std::vector<Record> records_;
 };
 
 class NetworkTransformManager : public engine::Behaviour {
@@ -87,8 +102,8 @@ private:
     OwnArmyStates::Place* PlaceOf(const Warrior& warrior, size_t& next);
     // An army met without a state gets one (logged once); a place's change record made anew
     // (returned).
-    static void NoteMissingState(OwnArmyStates::Place& place);
-    static NetworkTransformChangeInfo* NewReport(OwnArmyStates::Place& place);
+    void NoteMissingState(size_t index);
+    NetworkTransformChangeInfo* NewReport(size_t index);
 
     // The squared form of accuracy (see SquareLimit), made again when accuracy changes.
     float SquaredAccuracy();
