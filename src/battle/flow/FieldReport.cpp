@@ -26,9 +26,10 @@ std::string DescribeTheField() {
         engine::Vector3 pos = troops ? troops->GetPos() : engine::Vector3();
         engine::Vector3 to = troops ? troops->GetTargetPos() : engine::Vector3();
         std::snprintf(line, sizeof line,
-                      "  %s %s side %d kind %d state %d hp %.0f/%.0f at (%.1f, %.1f) to (%.1f, %.1f) target %s%s%s%s%s\n",
+                      "  %s %s side %d kind %d state %d hp %.0f/%.0f reach %.1f-%.1f radius %.1f at (%.1f, %.1f) to (%.1f, %.1f) target %s%s%s%s%s\n",
                       d.armyId.c_str(), d.heroNo.c_str(), static_cast<int>(d.side), static_cast<int>(d.miliType),
-                      troops ? static_cast<int>(troops->GetCurrentStateID()) : -1, d.curHp, d.hp, pos.x, pos.z,
+                      troops ? static_cast<int>(troops->GetCurrentStateID()) : -1, d.curHp, d.hp, d.minAttackRange,
+                      d.attackRange, d.modelRadius, pos.x, pos.z,
                       to.x, to.z, target ? target->getWarriorData().armyId.c_str() : "-",
                       d.isMain ? " main" : "", d.isBoss ? " boss" : "",
                       troops && troops->Auto ? " auto" : "", troops && troops->isBlockMove ? " blocked" : "");

@@ -6,7 +6,7 @@
 namespace game {
 
 // "" when no fight is running; else a header line and one line for each army: object id, side,
-// state, hit points, place, target and move target, and the flags that steer its targeting.
+// state, hit points, reach, place, target and move target, and the flags that steer its targeting.
 std::string DescribeTheField();
 
 }  // namespace game

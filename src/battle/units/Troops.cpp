@@ -87,7 +87,11 @@ void Troops::UpdateMove(float fDelta) {
     Vector3 pos = GetPos();
     Vector3 velocity = m_kTargetPos - pos;
     bool onPath = pathList.size() > 1;
-    if (onPath) velocity = pathList[1] - pathList[0];
+    // Along a path the hero heads for the next corner from where it stands. Headed along the
+    // corners' own line (corner 1 minus corner 0) a hero off that line (a start sampled beside
+    // it, a knock while it walks) passes the corner at a distance no step reaches, so the corner
+    // is never struck off and it walks on in that line out of the field.
+    if (onPath) velocity = pathList[1] - pos;
     m_kVel = velocity;  // the hero turns along its way
     Warrior* army = GetWarrior();
     float speed = army ? army->getWarriorData().speed : 0;

@@ -96,6 +96,22 @@ TEST_F(Motion, TheHeroWalksItsPathToTheEndWithoutOvershoot) {
     EXPECT_EQ(hero->GetPathList().size(), 1u);
 }
 
+// A hero knocked off the line of its path while walking still reaches the corner ahead and its
+// target, and stays on the field, instead of walking on parallel to the line past the corner.
+TEST_F(Motion, AHeroKnockedOffItsPathStillReachesItsTarget) {
+    Warrior* army = Make(Moving("blue 7 2 2 20001 -", 3));
+    Troops* hero = army->getTroops();
+    const Vector3 start = hero->GetPos();
+    const Vector3 target(start.x, 0, start.z + 6);
+    hero->updateTargetPos(target, true, true);
+    ASSERT_EQ(hero->GetPathList().size(), 2u);
+    hero->UpdateMove(0.5f);
+    hero->GetTransform()->set_position(hero->GetPos() + Vector3(1.0f, 0, 0));  // knocked aside by a metre
+    for (int i = 0; i < 40 && !hero->ArriveTarget(); ++i) hero->UpdateMove(0.1f);
+    EXPECT_TRUE(hero->ArriveTarget()) << hero->GetPos().x << "," << hero->GetPos().z;
+    EXPECT_LT(Flat(hero->GetPos(), target), 0.1f);
+}
+
 // The battle field's paths come from the path-finding kit that the scene carries: round the
 // wall, and none at all into the wall's cells, rather than a partial path towards them.
 TEST_F(Motion, TheBattleFieldFindsItsPathsWithThePathFindingKit) {
