@@ -90,20 +90,17 @@ std::string GetString(ByteReader& in, bool little);
 // The same, into `out` (replacing its content).
 void GetStringInto(ByteReader& in, bool little, std::string& out);
 
+// Whether every byte of a text of 8 bytes or more is ASCII (IsAscii asks from 64 bytes on): vector
+// instructions where the processor has them, several times the speed of a test per word.
+bool IsAsciiLong(const uint8_t* p, size_t n);
+
 // Whether every byte is ASCII (most texts of the servers are).
 inline bool IsAscii(const uint8_t* p, size_t n) {
     constexpr uint64_t kHigh = 0x8080808080808080ull;
     uint64_t chunk;
+    if (n >= 64) return IsAsciiLong(p, n);
     if (n >= 8) {
-        size_t i = 0;
-        // Long texts (a reply's lists and blobs) 64 bytes a step, folded into one word before the
-        // test: a loop the compiler widens, three times the speed of a test per word.
-        for (; i + 64 <= n; i += 64) {
-            uint64_t w[8];
-            std::memcpy(w, p + i, 64);
-            if ((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) & kHigh) return false;
-        }
-        for (; i + 8 <= n; i += 8) {
+        for (size_t i = 0; i + 8 <= n; i += 8) {
             std::memcpy(&chunk, p + i, 8);
             if (chunk & kHigh) return false;
         }
