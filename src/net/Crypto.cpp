@@ -26,18 +26,13 @@ size_t RandomKeyLength(int algorithm) {
     }
 }
 
-// A type-99 cipher run: DES and AES take the key as IV, triple-DES the key's first 8 bytes.
-std::optional<Bytes> RunWithKey(int algorithm, bool encrypt, std::span<const uint8_t> key,
-                                std::span<const uint8_t> data) {
+// Enciphers a type-99 payload: DES and AES take the key as IV, triple-DES the key's first 8 bytes
+// (DecryptRandom opens it).
+std::optional<Bytes> EncipherWithKey(int algorithm, std::span<const uint8_t> key, std::span<const uint8_t> data) {
     switch (algorithm) {
-        case ArithmeticStore::DES:
-            return encrypt ? Des::Encrypt(data, key, key) : Des::Decrypt(data, key, key);
-        case ArithmeticStore::DES3: {
-            const auto iv = key.first(CryptoConstant::DES_IV_LEN);
-            return encrypt ? Des3::Des3EncodeCBC(key, iv, data) : Des3::Des3DecodeCBC(key, iv, data);
-        }
-        case ArithmeticStore::AES:
-            return encrypt ? Aess::Encrypt(data, key, key) : Aess::Decrypt(data, key, key);
+        case ArithmeticStore::DES: return Des::Encrypt(data, key, key);
+        case ArithmeticStore::DES3: return Des3::Des3EncodeCBC(key, key.first(CryptoConstant::DES_IV_LEN), data);
+        case ArithmeticStore::AES: return Aess::Encrypt(data, key, key);
         default: return std::nullopt;
     }
 }
@@ -135,7 +130,7 @@ std::optional<Bytes> Crypto::EncryptMessage(int cryptoType, std::span<const uint
         try {
             const int algorithm = ArithmeticStore::RandomArithmetic();
             const Bytes key = CryptoUtil::getRandomKey(int(RandomKeyLength(algorithm)));
-            auto cipher = RunWithKey(algorithm, true, key, payload);
+            auto cipher = EncipherWithKey(algorithm, key, payload);
             if (!cipher) return std::nullopt;
             Bytes head;
             head.reserve(1 + key.size());
