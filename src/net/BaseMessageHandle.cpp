@@ -1,6 +1,11 @@
 #include "net/BaseMessageHandle.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "net/GameMessageHead.h"
 #include "net/PVPMessageHead.h"
@@ -111,6 +116,34 @@ void PutString(std::vector<uint8_t>& out, std::string_view text, bool little) {
         out.insert(out.end(), text.begin(), text.end());
         out.push_back(0);
     }
+}
+
+bool IsAsciiLong(const uint8_t* p, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // 128 bytes a step: a byte's top bit anywhere in them shows in the mask.
+    for (; i + 128 <= n; i += 128) {
+        const auto* q = reinterpret_cast<const __m128i*>(p + i);
+        const __m128i a = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(q), _mm_loadu_si128(q + 1)),
+                                       _mm_or_si128(_mm_loadu_si128(q + 2), _mm_loadu_si128(q + 3)));
+        const __m128i b = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(q + 4), _mm_loadu_si128(q + 5)),
+                                       _mm_or_si128(_mm_loadu_si128(q + 6), _mm_loadu_si128(q + 7)));
+        if (_mm_movemask_epi8(_mm_or_si128(a, b)) != 0) return false;
+    }
+#endif
+    // Eight words folded into one before the test; the tail overlaps the last whole word.
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    uint64_t w[8];
+    for (; i + 64 <= n; i += 64) {
+        std::memcpy(w, p + i, 64);
+        if ((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) & kHigh) return false;
+    }
+    for (; i + 8 <= n; i += 8) {
+        std::memcpy(w, p + i, 8);
+        if (w[0] & kHigh) return false;
+    }
+    std::memcpy(w, p + n - 8, 8);
+    return !(w[0] & kHigh);
 }
 
 void GetStringInto(ByteReader& in, bool little, std::string& out) {

@@ -59,17 +59,16 @@ struct ContextSet {
     CipherContext of[3];  // by BlockCipherKind
 };
 
-std::optional<std::vector<uint8_t>> Fail(const std::string& why) {
+std::nullopt_t Fail(const std::string& why) {
     engine::Debug::LogError("A Cryptographic error occurred: " + why);
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::vector<uint8_t>> RunBlockCipher(BlockCipherKind kind, bool encrypt,
-                                                    std::span<const uint8_t> data,
-                                                    std::span<const uint8_t> key,
-                                                    std::span<const uint8_t> iv) {
+// Runs the cipher over `data` into `out` (which may be `data` itself: EVP works in place from
+// a fresh start, and never writes more than it reads when deciphering; enciphering needs one
+// block more). Returns the bytes written, or nullopt after logging the failure.
+std::optional<size_t> Run(BlockCipherKind kind, bool encrypt, std::span<const uint8_t> data, uint8_t* out,
+                          std::span<const uint8_t> key, std::span<const uint8_t> iv) {
     const Ciphers& all = LoadCiphers();
     const EVP_CIPHER* cipher = kind == BlockCipherKind::DesCbc    ? all.des
                                : kind == BlockCipherKind::Des3Cbc ? all.des3
@@ -101,16 +100,32 @@ std::optional<std::vector<uint8_t>> RunBlockCipher(BlockCipherKind kind, bool en
         slot.reset();
         return Fail(std::string(name) + ": " + OpenSslReason());
     }
-    std::vector<uint8_t> out(data.size() + block);
     int written = 0;
     int last = 0;
-    if (EVP_CipherUpdate(slot.get(), out.data(), &written, data.data(), int(data.size())) != 1 ||
-        EVP_CipherFinal_ex(slot.get(), out.data() + written, &last) != 1) {
+    if (EVP_CipherUpdate(slot.get(), out, &written, data.data(), int(data.size())) != 1 ||
+        EVP_CipherFinal_ex(slot.get(), out + written, &last) != 1) {
         slot.reset();
         return Fail(std::string(name) + (encrypt ? " encrypt: " : " decrypt: ") + OpenSslReason());
     }
-    out.resize(size_t(written) + size_t(last));
+    return size_t(written) + size_t(last);
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> RunBlockCipher(BlockCipherKind kind, bool encrypt,
+                                                    std::span<const uint8_t> data,
+                                                    std::span<const uint8_t> key,
+                                                    std::span<const uint8_t> iv) {
+    std::vector<uint8_t> out(data.size() + EVP_MAX_BLOCK_LENGTH);  // room for the padding block
+    auto written = Run(kind, encrypt, data, out.data(), key, iv);
+    if (!written) return std::nullopt;
+    out.resize(*written);
     return out;
+}
+
+std::optional<size_t> DecipherInPlace(BlockCipherKind kind, std::span<uint8_t> data, std::span<const uint8_t> key,
+                                      std::span<const uint8_t> iv) {
+    return Run(kind, false, data, data.data(), key, iv);
 }
 
 }  // namespace game

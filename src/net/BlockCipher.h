@@ -19,4 +19,10 @@ std::optional<std::vector<uint8_t>> RunBlockCipher(BlockCipherKind kind, bool en
                                                     std::span<const uint8_t> key,
                                                     std::span<const uint8_t> iv);
 
+// Deciphers `data` within its own bytes (no buffer is made) and returns how many plain bytes
+// it now begins with (the padding stripped); the bytes after them, and all of `data` on a
+// failure, are left undefined. Fails and logs as RunBlockCipher.
+std::optional<size_t> DecipherInPlace(BlockCipherKind kind, std::span<uint8_t> data, std::span<const uint8_t> key,
+                                      std::span<const uint8_t> iv);
+
 }  // namespace game

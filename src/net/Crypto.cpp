@@ -4,6 +4,7 @@
 
 #include "net/Aess.h"
 #include "net/ArithmeticStore.h"
+#include "net/BlockCipher.h"
 #include "net/CryptoConstant.h"
 #include "net/CryptoUtil.h"
 #include "net/Des.h"
@@ -25,18 +26,13 @@ size_t RandomKeyLength(int algorithm) {
     }
 }
 
-// A type-99 cipher run: DES and AES take the key as IV, triple-DES the key's first 8 bytes.
-std::optional<Bytes> RunWithKey(int algorithm, bool encrypt, std::span<const uint8_t> key,
-                                std::span<const uint8_t> data) {
+// Enciphers a type-99 payload: DES and AES take the key as IV, triple-DES the key's first 8 bytes
+// (DecryptRandom opens it).
+std::optional<Bytes> EncipherWithKey(int algorithm, std::span<const uint8_t> key, std::span<const uint8_t> data) {
     switch (algorithm) {
-        case ArithmeticStore::DES:
-            return encrypt ? Des::Encrypt(data, key, key) : Des::Decrypt(data, key, key);
-        case ArithmeticStore::DES3: {
-            const auto iv = key.first(CryptoConstant::DES_IV_LEN);
-            return encrypt ? Des3::Des3EncodeCBC(key, iv, data) : Des3::Des3DecodeCBC(key, iv, data);
-        }
-        case ArithmeticStore::AES:
-            return encrypt ? Aess::Encrypt(data, key, key) : Aess::Decrypt(data, key, key);
+        case ArithmeticStore::DES: return Des::Encrypt(data, key, key);
+        case ArithmeticStore::DES3: return Des3::Des3EncodeCBC(key, key.first(CryptoConstant::DES_IV_LEN), data);
+        case ArithmeticStore::AES: return Aess::Encrypt(data, key, key);
         default: return std::nullopt;
     }
 }
@@ -61,8 +57,33 @@ std::optional<Bytes> Dropped(int type, size_t length, const char* why) {
     return std::nullopt;
 }
 
-// Splits a type-99 payload (algorithm, key, ciphertext) and deciphers it.
-std::optional<Bytes> DecryptRandom(std::span<const uint8_t> payload, size_t reportedLength) {
+// The block cipher of a fixed type (1, 3, 4), which is also its type-99 algorithm byte.
+BlockCipherKind KindOf(int algorithm) {
+    return algorithm == ArithmeticStore::DES    ? BlockCipherKind::DesCbc
+           : algorithm == ArithmeticStore::DES3 ? BlockCipherKind::Des3Cbc
+                                                : BlockCipherKind::Aes128Cbc;
+}
+
+std::span<const uint8_t> Text(const std::string& text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+// Deciphers a fixed-type payload in place with the configured key and IV.
+std::optional<size_t> DecipherConfigured(int cryptoType, std::span<uint8_t> data) {
+    const CryptoKeys keys = CryptoConstant::Current();
+    switch (cryptoType) {
+        case ArithmeticStore::DES:
+            return DecipherInPlace(KindOf(cryptoType), data, Text(keys.DES_KEY_LEN8), Text(keys.DES_IV_LEN8));
+        case ArithmeticStore::DES3:
+            return DecipherInPlace(KindOf(cryptoType), data, Text(keys.DES3_KEY_LEN24), Text(keys.DES3_IV_LEN8));
+        case ArithmeticStore::AES:
+            return DecipherInPlace(KindOf(cryptoType), data, Text(keys.AES_KEY_LEN16), Text(keys.AES_IV_LEN16));
+        default: return std::nullopt;
+    }
+}
+
+// Splits a type-99 payload (algorithm, key, ciphertext) and deciphers the ciphertext in place.
+std::optional<std::span<const uint8_t>> DecryptRandom(std::span<uint8_t> payload, size_t reportedLength) {
     if (payload.empty()) throw CryptoFrameError("type-99 payload without its algorithm byte");
     const int algorithm = payload[0];
     const size_t keyLen = RandomKeyLength(algorithm);
@@ -70,9 +91,24 @@ std::optional<Bytes> DecryptRandom(std::span<const uint8_t> payload, size_t repo
     if (payload.size() < 1 + keyLen)
         throw CryptoFrameError("type-99 payload of " + std::to_string(payload.size()) +
                                " bytes is shorter than its key");
-    auto plain = RunWithKey(algorithm, false, payload.subspan(1, keyLen), payload.subspan(1 + keyLen));
+    const std::span<const uint8_t> key = payload.subspan(1, keyLen);
+    // DES and AES take the key as IV, triple-DES the key's first 8 bytes.
+    const std::span<const uint8_t> iv = algorithm == ArithmeticStore::DES3 ? key.first(CryptoConstant::DES_IV_LEN) : key;
+    const auto cipher = payload.subspan(1 + keyLen);
+    const auto plain = DecipherInPlace(KindOf(algorithm), cipher, key, iv);
     if (!plain) return Dropped(ArithmeticStore::RANDOM, reportedLength, "the cipher rejected it");
-    return plain;
+    return std::span<const uint8_t>(cipher.first(*plain));
+}
+
+// A payload deciphered in place (its length as reported in the log when it is dropped).
+std::optional<std::span<const uint8_t>> DecipherPayload(int cryptoType, std::span<uint8_t> payload,
+                                                        size_t reportedLength) {
+    if (cryptoType <= 0) return std::span<const uint8_t>(payload);
+    if (cryptoType == ArithmeticStore::RANDOM) return DecryptRandom(payload, reportedLength);
+    if (!IsCipherType(cryptoType)) return Dropped(cryptoType, reportedLength, "unknown encryption type");
+    const auto plain = DecipherConfigured(cryptoType, payload);
+    if (!plain) return Dropped(cryptoType, reportedLength, "the cipher rejected it");
+    return std::span<const uint8_t>(payload.first(*plain));
 }
 
 }  // namespace
@@ -94,7 +130,7 @@ std::optional<Bytes> Crypto::EncryptMessage(int cryptoType, std::span<const uint
         try {
             const int algorithm = ArithmeticStore::RandomArithmetic();
             const Bytes key = CryptoUtil::getRandomKey(int(RandomKeyLength(algorithm)));
-            auto cipher = RunWithKey(algorithm, true, key, payload);
+            auto cipher = EncipherWithKey(algorithm, key, payload);
             if (!cipher) return std::nullopt;
             Bytes head;
             head.reserve(1 + key.size());
@@ -117,12 +153,16 @@ std::optional<Bytes> Crypto::EncryptMessage(int cryptoType, std::span<const uint
 
 std::optional<Bytes> Crypto::DecryptCutLenMessage(int cryptoType, std::span<const uint8_t> message) {
     if (message.empty()) return std::nullopt;
-    if (cryptoType <= 0) return Bytes(message.begin(), message.end());
-    if (cryptoType == ArithmeticStore::RANDOM) return DecryptRandom(message, message.size());
-    if (!IsCipherType(cryptoType)) return Dropped(cryptoType, message.size(), "unknown encryption type");
-    auto plain = Decrypt(cryptoType, message);
-    if (!plain) return Dropped(cryptoType, message.size(), "the cipher rejected it");
-    return plain;
+    Bytes copy(message.begin(), message.end());
+    const auto plain = DecipherPayload(cryptoType, copy, message.size());
+    if (!plain) return std::nullopt;
+    return Bytes(plain->begin(), plain->end());
+}
+
+std::optional<std::span<const uint8_t>> Crypto::DecryptCutLenMessageInPlace(int cryptoType,
+                                                                           std::span<uint8_t> message) {
+    if (message.empty()) return std::nullopt;
+    return DecipherPayload(cryptoType, message, message.size());
 }
 
 std::optional<Bytes> Crypto::DecryptMessage(int cryptoType, std::span<const uint8_t> message) {
@@ -132,16 +172,8 @@ std::optional<Bytes> Crypto::DecryptMessage(int cryptoType, std::span<const uint
     if (length < 0 || size_t(length) > message.size() - 4)
         throw CryptoFrameError("frame length " + std::to_string(length) + " does not fit its " +
                                std::to_string(message.size()) + " bytes");
-    const auto payload = message.subspan(4, size_t(length));
-    std::optional<Bytes> plain;
-    if (cryptoType == ArithmeticStore::RANDOM) {
-        plain = DecryptRandom(payload, message.size());
-    } else if (!IsCipherType(cryptoType)) {
-        return Dropped(cryptoType, message.size(), "unknown encryption type");
-    } else {
-        plain = Decrypt(cryptoType, payload);
-        if (!plain) return Dropped(cryptoType, message.size(), "the cipher rejected it");
-    }
+    Bytes payload(message.begin() + 4, message.begin() + 4 + length);
+    const auto plain = DecipherPayload(cryptoType, payload, message.size());
     if (!plain) return std::nullopt;
     return WithLength(*plain);
 }

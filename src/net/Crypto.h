@@ -37,6 +37,12 @@ public:
     // connection stays. Throws CryptoFrameError for a type-99 payload shorter than its algorithm
     // byte and key.
     static std::optional<Bytes> DecryptCutLenMessage(int cryptoType, std::span<const uint8_t> message);
+    // As DecryptCutLenMessage (same results, log lines and throws), deciphering within the
+    // payload's own bytes: the plain payload comes back as a part of `message`, whose other
+    // bytes are left undefined (all of them when it gives nullopt). Type 0 or below returns
+    // `message` itself. The receive path: no buffer is made per message.
+    static std::optional<std::span<const uint8_t>> DecryptCutLenMessageInPlace(int cryptoType,
+                                                                               std::span<uint8_t> message);
 
     // The inverse of EncryptMessage for a whole frame: big-endian length + plain payload.
     // Type 0 or below returns it unchanged. nullopt as DecryptCutLenMessage; throws

@@ -50,9 +50,9 @@ void SocketReceiveHandle::HandelMessage(std::span<const uint8_t> data, MessageCo
         engine::Debug::Log("--ClassMapping buildHead is null,protocolId=:0x0");
         return;
     }
-    // The codec reads missing bytes as zeros; a payload shorter than its head is no message.
-    auto headBytes =
-        messageCode.setMessageSteam(Message(ClassMapping::buildHead(messageCode.getServiceName()), nullptr));
+    // The codec reads missing bytes as zeros; a payload shorter than its head is no message. The
+    // head's size is that of the fresh head encoded (encoding leaves it as it is).
+    auto headBytes = messageCode.setMessageSteam(Message(head, nullptr));
     if (data.size() < headBytes.size()) throw SocketReadError("payload shorter than its head");
     messageCode.getMessageHead(stream, *head);
     auto id = static_cast<int32_t>(head->getProtocolId());

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <asio.hpp>
+#include <cstring>
 #include <deque>
 #include <exception>
 
@@ -29,6 +30,15 @@ constexpr int32_t SERVER_RECONNECT_REQ_RESP = 0xFFFA;
 // reply cross between the two (the thread woken by the socket handing the completion to the
 // other), about three more futex calls per reply and a third of the round-trip rate.
 constexpr int kPoolThreads = 1;
+
+// The frame length's size, and the receive buffer's: a read takes whatever the socket holds up
+// to the buffer's free room (several replies at once, or a large one in few calls), and the
+// buffer stays within the processor's second-level cache while its frames are deciphered and
+// decoded. A frame larger than the buffer grows it; one grown beyond kReceiveBufferKept is
+// given back once its frames are taken.
+constexpr size_t kFrameLengthBytes = 4;
+constexpr size_t kReceiveBuffer = 256 * 1024;
+constexpr size_t kReceiveBufferKept = 1024 * 1024;
 
 // The network pool: connect, send and receive completions of every connection.
 class NetPool {
@@ -107,6 +117,12 @@ struct UnitySocket::Conn {
     std::mutex sendLock;
     std::atomic<bool> connected{false};
     std::atomic<bool> closed{false};
+    // The read machine's bytes, under the owner's _lock: received[begin, end) were read and are
+    // not yet taken as frames (a frame's payload is deciphered where it lies). Each connection
+    // has its own, so that a read still pending on a closed one never lands in the next's.
+    std::vector<uint8_t> received;
+    size_t begin = 0;
+    size_t end = 0;
 
     // Posts `f` to the strand, counted as pending on `owner`.
     template <class F>
@@ -294,7 +310,7 @@ void UnitySocket::OnConnected(const std::shared_ptr<Conn>& conn, bool ok, const 
         }
         conn->connected = true;
         _hasError = false;
-        StartRead(conn, kReadLength, kFrameLengthBytes);
+        StartRead(conn);
         _isConn = true;
         if (_isTryConnecting.exchange(false)) SendReconnectServer();
         StartHeartbeat();
@@ -418,21 +434,20 @@ void UnitySocket::OnWrite(const std::shared_ptr<Conn>& conn, bool ok) {
 
 // --- reading ------------------------------------------------------------------------------
 
-void UnitySocket::StartRead(const std::shared_ptr<Conn>& conn, int32_t state, uint32_t size) {
+void UnitySocket::StartRead(const std::shared_ptr<Conn>& conn) {
     std::lock_guard lock(_lock);
-    _offset = 0;
-    _dataSize = size;
-    _state = state;
-    _dataBuffer.assign(size, 0);
+    conn->received.assign(kReceiveBuffer, 0);
+    conn->begin = conn->end = 0;
     ContinueRead(conn, false);
 }
 
 // Called with _lock held, on the strand or before any read is pending. With `now` (on the
 // strand, within a receive completion) the bytes the socket holds already are taken at once and
 // their count returned, sparing a trip through the pool; otherwise (nothing there, a failure
-// the asynchronous read then reports, or not `now`) a read is armed and 0 returned.
+// the asynchronous read then reports, or not `now`) a read is armed and 0 returned. The buffer
+// always has free room here: TakeFrames leaves room for the whole of the frame it waits for.
 size_t UnitySocket::ContinueRead(const std::shared_ptr<Conn>& conn, bool now) {
-    auto want = asio::buffer(_dataBuffer.data() + _offset, _dataSize - static_cast<uint32_t>(_offset));
+    auto want = asio::buffer(conn->received.data() + conn->end, conn->received.size() - conn->end);
     if (now && conn->strand.running_in_this_thread()) {
         const ssize_t n = ::recv(conn->socket.native_handle(), want.data(), want.size(), MSG_DONTWAIT);
         if (n > 0) return static_cast<size_t>(n);
@@ -467,10 +482,11 @@ void UnitySocket::OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t coun
             OnError(error);
             return;
         }
-        // Each step takes what the socket already holds for the next one, until it has to wait.
+        // The frames of each piece are handled before the next is read, until the socket is empty.
         while (count > 0) {
-            _offset += static_cast<int32_t>(count);
-            count = _state == kReadPayload ? ReadMessage(conn) : BeginReadMsg(conn);
+            conn->end += count;
+            if (!TakeFrames(conn)) return;
+            count = ContinueRead(conn, true);
         }
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Socket disconnected..") + e.what());
@@ -478,35 +494,45 @@ void UnitySocket::OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t coun
     }
 }
 
-size_t UnitySocket::BeginReadMsg(const std::shared_ptr<Conn>& conn) {
-    if (static_cast<uint32_t>(_offset) != _dataSize) return ContinueRead(conn, true);
-    std::string endian;
-    {
-        std::lock_guard lock(stateLock_);
-        endian = lengthEndian;
+bool UnitySocket::TakeFrames(const std::shared_ptr<Conn>& conn) {
+    std::vector<uint8_t>& buffer = conn->received;
+    size_t need = kFrameLengthBytes;  // bytes from `begin` on that the next frame takes
+    while (conn->end - conn->begin >= kFrameLengthBytes) {
+        std::string endian;
+        {
+            std::lock_guard lock(stateLock_);
+            endian = lengthEndian;
+        }
+        // Enciphered frames carry a big-endian length whatever the configuration says.
+        const int32_t length = BaseMessageHandle::getRecInt(
+            std::span<const uint8_t>(buffer.data() + conn->begin, kFrameLengthBytes), cryptoType > 0 ? "0" : endian);
+        if (length < 0) throw SocketReadError("negative frame length " + std::to_string(length));
+        if (length > kMaxFrameLength) throw SocketReadError("frame length too large " + std::to_string(length));
+        if (length == 0) throw SocketReadError("ClientRpc.OnRead, call EndReceive() error!, close!");
+        need = kFrameLengthBytes + static_cast<size_t>(length);
+        if (conn->end - conn->begin < need) break;
+        const std::span<uint8_t> payload(buffer.data() + conn->begin + kFrameLengthBytes, static_cast<size_t>(length));
+        conn->begin += need;
+        need = kFrameLengthBytes;
+        auto plain = Crypto::DecryptCutLenMessageInPlace(cryptoType, payload);
+        if (plain) SocketReceiveHandle::Instance().HandelMessage(*plain, messageCode);
+        if (conn->closed || CurrentConn() != conn) return false;
     }
-    // Enciphered frames carry a big-endian length whatever the configuration says.
-    int32_t length = BaseMessageHandle::getRecInt(_dataBuffer, cryptoType > 0 ? "0" : endian);
-    if (length < 0) throw SocketReadError("negative frame length " + std::to_string(length));
-    if (length > kMaxFrameLength) throw SocketReadError("frame length too large " + std::to_string(length));
-    if (length == 0) throw SocketReadError("ClientRpc.OnRead, call EndReceive() error!, close!");
-    _offset = 0;
-    _dataSize = static_cast<uint32_t>(length);
-    _state = kReadPayload;
-    _dataBuffer.assign(_dataSize, 0);
-    return ContinueRead(conn, true);
-}
-
-size_t UnitySocket::ReadMessage(const std::shared_ptr<Conn>& conn) {
-    if (static_cast<uint32_t>(_offset) != _dataSize) return ContinueRead(conn, true);
-    auto plain = Crypto::DecryptCutLenMessage(cryptoType, _dataBuffer);
-    if (plain) SocketReceiveHandle::Instance().HandelMessage(*plain, messageCode);
-    if (conn->closed || CurrentConn() != conn) return 0;
-    _offset = 0;
-    _dataSize = kFrameLengthBytes;
-    _state = kReadLength;
-    _dataBuffer.assign(kFrameLengthBytes, 0);
-    return ContinueRead(conn, true);
+    const size_t held = conn->end - conn->begin;
+    if (held == 0) {
+        conn->begin = conn->end = 0;
+        if (buffer.size() > kReceiveBufferKept) std::vector<uint8_t>(kReceiveBuffer).swap(buffer);
+        return true;
+    }
+    // The part of a frame is moved to the front when the rest of the frame would not fit after
+    // it, or when the room left would make the next reads small.
+    if (conn->begin > 0 && (conn->begin + need > buffer.size() || buffer.size() - conn->end < buffer.size() / 4)) {
+        std::memmove(buffer.data(), buffer.data() + conn->begin, held);
+        conn->begin = 0;
+        conn->end = held;
+    }
+    if (need > buffer.size()) buffer.resize(need);
+    return true;
 }
 
 // --- closing ------------------------------------------------------------------------------

@@ -1,9 +1,9 @@
 #pragma once
 // UnitySocket: one TCP connection to one server ("GameServer", "PVPServer" or "StateServer").
 // It connects asynchronously, frames and (by its encryption type) enciphers each outgoing
-// message, reads incoming frames with a two-state read machine (4-byte length, then payload),
-// deciphers them and hands each payload to SocketReceiveHandle (its own file), which decodes it
-// and queues it for the main thread. While connected, a heartbeat thread sends a heartbeat head every
+// message, reads incoming bytes in large pieces into a buffer of the connection, splits them
+// into frames (4-byte length, then payload), deciphers each payload where it lies and hands it
+// to SocketReceiveHandle (its own file), which decodes it and queues it for the main thread. While connected, a heartbeat thread sends a heartbeat head every
 // PING_SERVER_INTERVAL_TIME seconds (not on the fight connection, and only once a role is in).
 //
 // Addresses: a host name ("localhost", a name in the server list) or a dotted address, resolved
@@ -192,15 +192,17 @@ private:
     // OnWrite drops it and goes on with the next (a failure ends the connection).
     void DoWrite(const std::shared_ptr<Conn>& conn);
     void OnWrite(const std::shared_ptr<Conn>& conn, bool ok);
-    // The read machine: StartRead arms a state, ContinueRead asks for the bytes still missing,
-    // OnRead takes them and hands a complete length to BeginReadMsg, a complete payload to
-    // ReadMessage. Within a receive completion the next bytes are taken at once when the socket
-    // holds them already: the steps then return their count and OnRead goes on with them.
-    void StartRead(const std::shared_ptr<Conn>& conn, int32_t state, uint32_t size);
+    // The read machine: StartRead gives the connection its receive buffer, ContinueRead asks for
+    // as many bytes as its free room takes, OnRead adds them and TakeFrames handles every whole
+    // frame the buffer then holds, making room for the rest. Within a receive completion the next
+    // bytes are taken at once when the socket holds them already: ContinueRead then returns their
+    // count and OnRead goes on with them.
+    void StartRead(const std::shared_ptr<Conn>& conn);
     size_t ContinueRead(const std::shared_ptr<Conn>& conn, bool now);
     void OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t count, const std::string& error);
-    size_t BeginReadMsg(const std::shared_ptr<Conn>& conn);
-    size_t ReadMessage(const std::shared_ptr<Conn>& conn);
+    // False when handling a frame ended this connection (nothing more is taken then). Throws
+    // SocketReadError for a length out of bounds.
+    bool TakeFrames(const std::shared_ptr<Conn>& conn);
     void StartHeartbeat();
     void StopHeartbeat();  // ends the running heartbeat thread at once
     void JoinHeartbeat();  // waits for a stopped heartbeat thread (not on that thread itself)
@@ -221,16 +223,7 @@ private:
     OnSocketConnectHandler onSocketConnectHandler;
     std::string lengthEndian = "0";
 
-    // The read machine's states and the frame length's size.
-    static constexpr int32_t kReadLength = 1;   // reading the 4-byte frame length
-    static constexpr int32_t kReadPayload = 2;  // reading the frame's payload
-    static constexpr uint32_t kFrameLengthBytes = 4;
-
-    std::mutex _lock;  // the read machine
-    std::vector<uint8_t> _dataBuffer;
-    int32_t _offset = 0;
-    uint32_t _dataSize = 0;
-    int32_t _state = kReadLength;
+    std::mutex _lock;  // the read machine (its buffer lives in the connection's Conn)
 
     mutable std::mutex eventLock_;
     std::vector<OnErrorHandler> OnErrorEvent;

@@ -90,10 +90,15 @@ std::string GetString(ByteReader& in, bool little);
 // The same, into `out` (replacing its content).
 void GetStringInto(ByteReader& in, bool little, std::string& out);
 
+// Whether every byte of a text of 8 bytes or more is ASCII (IsAscii asks from 64 bytes on): vector
+// instructions where the processor has them, several times the speed of a test per word.
+bool IsAsciiLong(const uint8_t* p, size_t n);
+
 // Whether every byte is ASCII (most texts of the servers are).
 inline bool IsAscii(const uint8_t* p, size_t n) {
     constexpr uint64_t kHigh = 0x8080808080808080ull;
     uint64_t chunk;
+    if (n >= 64) return IsAsciiLong(p, n);
     if (n >= 8) {
         for (size_t i = 0; i + 8 <= n; i += 8) {
             std::memcpy(&chunk, p + i, 8);

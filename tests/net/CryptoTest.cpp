@@ -142,6 +142,35 @@ TEST_F(CryptoTest, RandomTypePayloadsFromThePeer) {
     }
 }
 
+// The receive path deciphers each payload where it lies: the plain bytes come back as a part of
+// the payload's own buffer, for every type.
+TEST_F(CryptoTest, PayloadsDecipherWithinTheirOwnBytes) {
+    struct Case {
+        int type;
+        Bytes payload;
+        Bytes plain;
+    };
+    const Case cases[] = {
+        {0, B("as it came"), B("as it came")},
+        {1, kDesFox, B("The quick brown fox jumps")},
+        {3, kDes3Eight, B("8 bytes!")},
+        {4, kAesTen, B("ten bytes!")},
+        {4, kAesEmpty, Bytes{}},
+        {99, Cat({{4}, B("Zx9Cv8Bn7Mm6Ll5K"),
+                  {0xd4, 0xcc, 0x36, 0x5a, 0x34, 0xb9, 0x30, 0x04, 0xef, 0xd5, 0x8e, 0xd3, 0x06, 0xc0, 0x34, 0x90}}),
+         B("random key")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Bytes bytes = c.payload;
+        const auto plain = Crypto::DecryptCutLenMessageInPlace(c.type, bytes);
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(Bytes(plain->begin(), plain->end()), c.plain);
+        EXPECT_GE(plain->data(), bytes.data());
+        EXPECT_LE(plain->data() + plain->size(), bytes.data() + bytes.size());
+    }
+}
+
 // Many draws: every algorithm appears, each frame has the layout the servers read, and the
 // ciphertext opens under the key sent in front of it.
 TEST_F(CryptoTest, RandomTypeRoundTrips) {

@@ -72,6 +72,7 @@ void LoadConfig(const char* stateEndian) {
     <processor-mapping><protocolId>0xA002</protocolId><message-body>MixedEndianPair</message-body></processor-mapping>
     <processor-mapping><protocolId>0xFC11</protocolId><message-body>MixedEndianPair</message-body></processor-mapping>
     <processor-mapping><protocolId>0x0102</protocolId><message-body>MixedEndianPair</message-body></processor-mapping>
+    <processor-mapping><protocolId>0x1236</protocolId><message-body>TestRoleListResp</message-body></processor-mapping>
   </protocol-processors>
 </protocols></config>)";
     TbXmlSerializer writer;
@@ -371,6 +372,66 @@ TEST_F(TransportTest, FramesSplitOverManyWritesAndTwoInOneWriteAreAssembled) {
     ASSERT_TRUE(RunUntil([&] { return got.size() == 5; }, 5.0f));
     EXPECT_EQ(got, (std::vector<int32_t>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(Client::GameSocket().get_IsConnected());
+}
+
+// Replies far smaller and far larger than what one read takes, written back to back and cut at
+// points that fall anywhere in them: each arrives whole, in order, plain and enciphered.
+TEST_F(TransportTest, RepliesOfEverySizeArriveWholeAndInOrder) {
+    auto list = [](int32_t result, int32_t roles) {
+        auto r = std::make_shared<codectest::TestRoleListResp>();
+        r->setResult(result);
+        r->setCOUNT(roles);
+        RecordList<codectest::TestRoleRe> all;
+        for (int32_t i = 0; i < roles; ++i) {
+            auto role = std::make_shared<codectest::TestRoleRe>();
+            role->setRoleId(result * 100000 + i);
+            role->setRoleName("role-" + std::to_string(i) + std::string(size_t(i % 40), 'n'));
+            all.push_back(role);
+        }
+        r->setList(std::move(all));
+        r->setTail("end of " + std::to_string(result));
+        return r;
+    };
+    // Roles per reply: some 35 bytes each, so 8000 pass what one read takes (256 KiB) and 40000 a
+    // megabyte.
+    std::vector<std::shared_ptr<codectest::TestRoleListResp>> replies;
+    for (int32_t roles : {1, 8000, 0, 2, 40000, 3, 8000, 8000, 1})
+        replies.push_back(list(int32_t(replies.size() + 1), roles));
+    // Plain in one write; enciphered in writes of 7777 bytes.
+    for (const auto& [type, chunk] : {std::pair<int32_t, size_t>{0, 0}, {99, 7777}}) {
+        SCOPED_TRACE(::testing::Message() << "type " << type << ", writes of " << chunk);
+        peers::GamePeer::Options o;
+        o.cryptoType = type;
+        peers::GamePeer peer(o);
+        Client::GameSocket().setCryptoType(type);
+        std::vector<std::shared_ptr<codectest::TestRoleListResp>> got;
+        Client::NetMessageRegist(0x1236, EventDispatcher::EventHandler(
+                                             this, [&](int32_t, const void*, std::shared_ptr<MessageBody> a) {
+                                                 got.push_back(RecordCast<codectest::TestRoleListResp>(a));
+                                             }));
+        ASSERT_TRUE(ConnectTo(Client::GameSocket(), peer));
+        Bytes all;
+        for (const auto& reply : replies) {
+            const Bytes frame = peer.Frame(0x1236, reply);
+            all.insert(all.end(), frame.begin(), frame.end());
+        }
+        peer.SendRaw(all, chunk);
+        ASSERT_TRUE(RunUntil([&] { return got.size() == replies.size(); }, 20.0f));
+        for (size_t i = 0; i < replies.size(); ++i) {
+            ASSERT_TRUE(got[i]);
+            const auto& want = replies[i];
+            EXPECT_EQ(got[i]->getResult(), want->getResult());
+            EXPECT_EQ(got[i]->getTail(), want->getTail());
+            ASSERT_EQ(got[i]->getList().size(), want->getList().size()) << i;
+            for (size_t r = 0; r < want->getList().size(); ++r) {
+                ASSERT_EQ(got[i]->getList()[r]->getRoleId(), want->getList()[r]->getRoleId()) << i << " " << r;
+                ASSERT_EQ(got[i]->getList()[r]->getRoleName(), want->getList()[r]->getRoleName()) << i << " " << r;
+            }
+        }
+        EXPECT_TRUE(Client::GameSocket().get_IsConnected());
+        Client::GameSocket().DisconnectNow();
+        Client::GameSocket().WaitForCompletions();
+    }
 }
 
 TEST_F(TransportTest, BrokenInputEndsTheConnectionThroughTheErrorEvent) {

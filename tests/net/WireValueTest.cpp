@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "net/BaseMessageHandle.h"
+#include "net/WireFormat.h"
 
 namespace wire_value_test {
 
@@ -113,6 +114,31 @@ TEST(WireValue, IllFormedUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(BaseMessageHandle::getRecString(Bytes{0xED, 0xA0, 0x80}, "0"),                      // surrogate
               "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(BaseMessageHandle::getRecString(Bytes{0xE4, 0xB8, 0xAD}, "0"), "\xE4\xB8\xAD");
+}
+
+// A long text is tested for ASCII in large steps: one byte that is not, wherever it falls (the
+// first and last of a step, the words after the last whole step, the overlapping tail), still
+// sends the text through the UTF-8 reading.
+TEST(WireValue, OneIllFormedByteAnywhereInALongTextIsReplaced) {
+    for (size_t length : {size_t(8), size_t(63), size_t(64), size_t(127), size_t(128), size_t(300), size_t(32767)}) {
+        for (size_t at : {size_t(0), size_t(7), size_t(63), size_t(64), size_t(127), size_t(128), size_t(129),
+                          size_t(255), length - 9, length - 8, length - 1}) {
+            if (at >= length) continue;
+            SCOPED_TRACE(::testing::Message() << length << " bytes, 0xFF at " << at);
+            std::string text(length, 't');
+            Bytes wire = {uint8_t(length >> 8), uint8_t(length & 0xFF)};
+            wire.insert(wire.end(), text.begin(), text.end());
+            ByteReader plain(wire);
+            std::string read;
+            game::wire::GetStringFast(plain, false, read);
+            EXPECT_EQ(read, text);
+            wire[2 + at] = 0xFF;
+            ByteReader marked(wire);
+            game::wire::GetStringFast(marked, false, read);
+            EXPECT_EQ(read, text.substr(0, at) + "\xEF\xBF\xBD" + text.substr(at + 1));
+            EXPECT_EQ(marked.Remaining(), 0u);
+        }
+    }
 }
 
 TEST(WireValue, UnknownTypeNamesWriteAndReadNothingAndWrongValuesFail) {
