@@ -100,9 +100,10 @@ struct AStarPathFinder::Open {
 struct AStarPathFinder::GridSearch {
     static constexpr uint8_t kNoParent = 0xff;
     static constexpr uint8_t kBlocked = 0, kOpen = 1, kClosed = 2;
-    // 24 bytes; a blocked cell's node keeps only its search and state.
+    // 20 bytes (f is the cost and the cell's estimate); a blocked cell's node keeps only its
+    // search and state.
     struct Cell {
-        int32_t cost = 0, f = 0, depth = 0;
+        int32_t cost = 0, depth = 0;
         int32_t previous = -1, next = -1;  // open: its neighbours in the bucket of its f
         uint16_t search = 0;               // the search that last touched it
         uint8_t from = kNoParent;          // the step from its parent, (dx + 1) * 3 + (dy + 1)
@@ -143,10 +144,11 @@ struct AStarPathFinder::GridSearch {
     int32_t Estimate(int32_t x, int32_t y, int32_t tx, int32_t ty) const {
         return minimumCost * (std::abs(tx - x) + std::abs(ty - y));
     }
-    void Link(size_t at) {
+    // Into the bucket of that f.
+    void Link(size_t at, int32_t f) {
         Cell& c = cells[at];
         c.state = kOpen;
-        const size_t bucket = static_cast<size_t>(c.f);
+        const size_t bucket = static_cast<size_t>(f);
         int32_t& head = heads[bucket];
         c.previous = -1;
         c.next = head;
@@ -157,8 +159,9 @@ struct AStarPathFinder::GridSearch {
         lowWord = std::min(lowWord, word);
         highWord = std::max(highWord, word);
     }
-    void Unlink(Cell& c) {
-        const size_t bucket = static_cast<size_t>(c.f);
+    // Out of the bucket of its f.
+    void Unlink(Cell& c, int32_t f) {
+        const size_t bucket = static_cast<size_t>(f);
         if (c.previous >= 0) {
             cells[static_cast<size_t>(c.previous)].next = c.next;
         } else {
@@ -210,17 +213,14 @@ struct AStarPathFinder::GridSearch {
                     return false;
                 }
                 grid.map.VisitCell(cell);
-                n.cost = nextStepCost;
-                n.f = nextStepCost + grid.Estimate(x, y, tx, ty);
             } else {
                 if (n.state == kBlocked || nextStepCost >= n.cost) return false;
-                if (n.state == kOpen) grid.Unlink(n);
-                n.f += nextStepCost - n.cost;  // the same estimate
-                n.cost = nextStepCost;
+                if (n.state == kOpen) grid.Unlink(n, n.cost + grid.Estimate(x, y, tx, ty));
             }
+            n.cost = nextStepCost;
             n.depth = depth;
             n.from = static_cast<uint8_t>((kDx + 1) * 3 + (kDy + 1));
-            grid.Link(cell);
+            grid.Link(cell, nextStepCost + grid.Estimate(x, y, tx, ty));
             return true;
         }
     };
@@ -259,8 +259,7 @@ std::optional<Path> AStarPathFinder::GridSearch::Find(const UnitMover* unit, int
     Cell& start = cells[startAt];
     start = Cell{};
     start.search = search;
-    start.f = Estimate(sx, sy, tx, ty);
-    Link(startAt);
+    Link(startAt, Estimate(sx, sy, tx, ty));
     // ceil(2^64 / height), which fits from a height of 2 on; a single row is its own case.
     const uint64_t reciprocal = rows > 1 ? UINT64_MAX / rows + 1 : 0;
     int32_t maxDepth = 0;
@@ -270,7 +269,7 @@ std::optional<Path> AStarPathFinder::GridSearch::Find(const UnitMover* unit, int
         const size_t at = static_cast<size_t>(heads[static_cast<size_t>(bucket)]);
         if (at == targetAt) break;
         Cell& current = cells[at];
-        Unlink(current);
+        Unlink(current, static_cast<int32_t>(bucket));
         current.state = kClosed;
         const uint32_t index = static_cast<uint32_t>(at);
         const uint32_t quotient =
