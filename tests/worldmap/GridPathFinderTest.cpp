@@ -3,6 +3,7 @@
 // bound, smoothing, the step records, the heuristics and the grid's world placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -364,6 +365,58 @@ TEST(GridPathFinder, AKeptFinderSearchesAsANewOneWouldWhileTheMapChanges) {
     testsupport::LogCapture log;
     EXPECT_FALSE(PathFinderUtil::findPath(copy, {0, 1}, {3, 1}, m, false).has_value()) << "walled off in the copy";
     EXPECT_TRUE(PathFinderUtil::findPath(open, {0, 1}, {3, 1}, m, false).has_value());
+}
+
+// The grid map's own searches find the same ways and mark the same cells visited (the start too,
+// looked at from the cells around it) as the same search asked through the interfaces, whatever
+// the estimate's minimum cost and the depth bound (the last one so deep that the grid map's search
+// keeps its costs as the general one does).
+TEST(GridPathFinder, TheGridMapsSearchMatchesTheSearchThroughTheInterfaces) {
+    const UnitMover m("a", 0, false);
+    uint32_t seed = 4242;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    struct Case {
+        int32_t minimumCost, depth;
+    };
+    const Case cases[] = {{10, 500}, {0, 500}, {1, 60}, {14, 25}, {1000, 500}, {10, 100000}};
+    int found = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "minimum cost " << c.minimumCost << ", depth " << c.depth);
+        std::vector<std::string> rows(30, std::string(26, '.'));
+        for (auto& row : rows)
+            for (char& cell : row) {
+                const uint32_t r = next() % 100;
+                cell = r < 22 ? '#' : r < 25 ? 'b' : r < 27 ? 'a' : '.';
+            }
+        GameMap map = Map(rows);
+        ForwardingMap through(map);
+        const auto estimate = std::make_shared<Astar::ManhattanHeuristic>(c.minimumCost);
+        Astar::AStarPathFinder direct(map, c.depth, true, estimate),
+            general(through, c.depth, true, estimate);
+        for (int request = 0; request < 8; ++request) {
+            SCOPED_TRACE(request);
+            const int32_t sx = static_cast<int32_t>(next() % 26), sy = static_cast<int32_t>(next() % 30);
+            const int32_t tx = static_cast<int32_t>(next() % 26), ty = static_cast<int32_t>(next() % 30);
+            map.clearVisited();
+            through.visits.clear();
+            const auto a = direct.findPath(&m, sx, sy, tx, ty);
+            const auto b = general.findPath(&m, sx, sy, tx, ty);
+            ASSERT_EQ(a.has_value(), b.has_value());
+            if (a) {
+                ++found;
+                EXPECT_EQ(Cells(a->getSteps()), Cells(b->getSteps()));
+            }
+            std::vector<std::pair<int32_t, int32_t>> marked;
+            for (int32_t x = 0; x < 26; ++x)
+                for (int32_t y = 0; y < 30; ++y)
+                    if (map.visited1(x, y)) marked.emplace_back(x, y);
+            std::sort(through.visits.begin(), through.visits.end());
+            through.visits.erase(std::unique(through.visits.begin(), through.visits.end()),
+                                 through.visits.end());
+            EXPECT_EQ(marked, through.visits);
+        }
+    }
+    EXPECT_GT(found, 12) << "the requests exercise the search";
 }
 
 TEST(GridPathFinder, SmoothingMergesStraightRunsThenCutsCornersWhereTheLineIsFree) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace game {
+class GameMap;
 class UnitMover;
 }
 
@@ -58,6 +59,7 @@ class ManhattanHeuristic final : public AStarHeuristic {
 public:
     explicit ManhattanHeuristic(int32_t minimumCost) : minimumCost(minimumCost) {}
     float getCost(const TileBasedMap& map, const Mover* mover, int32_t x, int32_t y, int32_t tx, int32_t ty) const override;
+    int32_t getMinimumCost() const { return minimumCost; }
 
 private:
     int32_t minimumCost;
@@ -117,8 +119,8 @@ public:
         List list = List::None;
         bool bucketed = false;  // open: linked into the open list's bucket of its f
         // The map's answer for the cell in this search, asked once (nothing changes the map while
-        // a search runs): 0 not asked yet, 1 free, 2 blocked; the start counts as free, as
-        // isValidLocation has it.
+        // a search runs): 0 not looked at yet, 1 free, 2 blocked; the start counts as free, as
+        // isValidLocation has it, without asking.
         uint8_t known = 0;
         float f() const { return cost + heuristic; }
         int CompareTo(const Node& other) const;
@@ -136,9 +138,11 @@ public:
 
 private:
     struct Open;
+    struct GridSearch;
     // The search loop, asking the map through `cells` and estimating through `estimate`.
     template <bool kDiagonal, class Cells, class Estimate>
-    void Search(const Cells& cells, const Estimate& estimate, const Node& target, int32_t tx, int32_t ty);
+    void Search(const Cells& cells, const Estimate& estimate, const Node& start, const Node& target,
+                int32_t tx, int32_t ty);
     Node* getFirstInOpen();
     // kWhole: every cost and estimate of the search is a whole number, so f is one too (a sum
     // of whole floats rounds to a whole float) and only its range decides its bucket.
@@ -175,6 +179,9 @@ private:
     // as in a new finder (so a search costs nothing for the cells it never reaches).
     uint32_t search = 0;
     std::unique_ptr<Open> open;
+    // The grid map's searches with the Manhattan estimate and diagonals (the front door's), when
+    // every f they can reach is small enough to be kept as a whole number; nodes is then empty.
+    std::unique_ptr<GridSearch> gridSearch;
 };
 
 }  // namespace game::Astar
