@@ -141,7 +141,10 @@ void Troops::MoveToAttackTarget() {
     if (!target || !target->getTroops()) return;
     const WarriorData& d = army->getWarriorData();
     Vector3 targetPos = target->getTroops()->GetPos();
-    float g = Vector3::Distance(targetPos, m_kTargetPos);  // the target's hero to the move target
+    // The target's hero to the move target; to the hero itself once it stands there: a hero
+    // stops within 0.1 of its move target, and one whose move target lay at the edge of its
+    // reach could stand just outside it, neither striking nor walking on while the target stood.
+    float g = Vector3::Distance(targetPos, ArriveTarget() ? GetPos() : m_kTargetPos);
     if (g >= d.minAttackRange && g <= d.attackRange) return;
     float radius = g < d.minAttackRange ? d.minAttackRange + 0.5f : d.attackRange - 0.5f;
     updateTargetPos(getMinAroundPoint(targetPos, radius), true, true);

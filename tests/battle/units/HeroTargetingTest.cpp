@@ -109,6 +109,22 @@ TEST_F(HeroTargeting, AnArmyArrivingAtAFreePointAroundItsTargetKeepsThatTarget) 
     }
 }
 
+TEST_F(HeroTargeting, AnArmyStandingJustOutOfReachWalksCloser) {
+    // The move target lies at the edge of the reach (3.5), the hero stopped 0.08 short of it:
+    // standing 3.58 from its target it neither strikes nor stays, it walks closer.
+    Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
+    Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.58f)));
+    Troops* hero = blue->getTroops();
+    hero->updateTargetPos(Vector3(4, 0, 4.08f));
+    ASSERT_TRUE(hero->ArriveTarget());
+    blue->setTargetAttackWarrior(red);
+    EXPECT_FALSE(hero->isAttackTarget());
+    hero->searchAttackTarget(true);
+    EXPECT_EQ(blue->getTargetAttackWarrior(), red);
+    EXPECT_FALSE(hero->ArriveTarget());
+    EXPECT_LE(Vector3::Distance(hero->GetTargetPos(), red->getTroops()->GetPos()), 3.5f);
+}
+
 TEST_F(HeroTargeting, AFollowerWithinEightUnitsStaysAFartherOneWalksBack) {
     WarriorData lead = Data("blue 7 2 0 20001 -", Vector3(2, 0, 2));
     lead.isMain = true;
