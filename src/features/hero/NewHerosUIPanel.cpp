@@ -474,6 +474,7 @@ void NewHerosUIPanel::KeepCells() {
         for (int k = 0; k < fetterObjGrid->transform()->childCount(); ++k)
             ParkHead(HeadIn(fetterObjGrid->transform()->GetChild(k)->Find("Head")), root, kept.relationHeads);
     if (!heroObjGrid || !heroObjGrid->mgridItem) return;
+    std::vector<const engine::Transform*> parked;  // the cells whose drags forget their scroll view
     for (UIGridBag::GridMapper& entry : heroObjGrid->mDataSource) {
         engine::Transform* cell = entry.oTrans.get();
         if (!cell || kept.cells.size() >= kKeptCellLimit) continue;
@@ -489,12 +490,22 @@ void NewHerosUIPanel::KeepCells() {
                 listener->onPress = nullptr;
             }
         }
-        // The next screen's scroll view is found again when the cell comes back.
-        for (auto* drag : cell->gameObject()->GetComponentsInChildren<widgets::UIDragScrollView>(true))
-            drag->scrollView = nullptr;
+        parked.push_back(cell);
         if (!cell->SetParent(kept.holder->transform(), false)) continue;
         entry.SetMapper(nullptr);
         kept.cells.push_back(cell->gameObject());
+    }
+    // The next screen's scroll view is found again when the cell comes back. The drags are few
+    // and the cells' trees large: each drag is looked up among its parents rather than each
+    // cell's tree walked.
+    if (parked.empty()) return;
+    for (widgets::UIDragScrollView* drag : widgets::UIDragScrollView::All()) {
+        if (drag->IsDestroyed()) continue;
+        for (const engine::Transform* t = drag->transform(); t; t = t->parent())
+            if (std::find(parked.begin(), parked.end(), t) != parked.end()) {
+                drag->scrollView = nullptr;
+                break;
+            }
     }
 }
 
