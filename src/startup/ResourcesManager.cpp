@@ -169,7 +169,12 @@ std::shared_ptr<engine::Texture2D> ResourcesManager::GetHeroTexture(std::string_
     return LoadPrefabForLocal(name, COMMDEF::RESPATH_TEXTURE_HERO, isCache).texture();
 }
 std::shared_ptr<engine::Texture2D> ResourcesManager::GetHeroHeadTexture(std::string_view name) {
-    // Kept: lists and line-ups show the same few heads over and over.
+    // Kept: lists and line-ups show the same few heads over and over, so a kept head is found
+    // through a reused key buffer without copying its entry; the rest goes the common way.
+    static std::string key;
+    key.assign(COMMDEF::RESPATH_TEXTURE_HERO).append("/").append(name).append("_s");
+    if (auto cached = m_ResouceDic.find(key); cached != m_ResouceDic.end() && cached->second)
+        return cached->second.texture();
     return LoadPrefabForLocal(std::string(name) + "_s", COMMDEF::RESPATH_TEXTURE_HERO, true).texture();
 }
 std::shared_ptr<engine::Texture2D> ResourcesManager::GetHeroTextureFromBR(std::string_view name) {

@@ -471,6 +471,29 @@ TEST_F(HeroList, ReopeningBindsTheKeptCellsWhoseHeadsAnswerTheNewScreen) {
     EXPECT_EQ(detail->gameObject()->GetComponent<NewHeroDetailUIlPanel>()->heroNo(), 35000002);
 }
 
+TEST_F(HeroList, ReopeningInTheClosingFrameDragsTheNewScrollViewNotTheClosingOne) {
+    Own({{11, 30000001, 25, 1, 1, 0, {}}, {12, 35000001, 40, 2, 3, 0, {}}, {13, 35000002, 30, 0, 2, 0, {}}});
+    NewHerosUIPanel* first = Open();
+    ASSERT_NE(first, nullptr);
+    auto* closing = first->heroObjGrid->transform()->parent()->gameObject()->GetComponent<widgets::UIScrollView>();
+    ASSERT_NE(closing, nullptr);
+    world.mgr().CloseUI("NewHerosUIPanel");
+    // No frame between: the closed screen and its scroll view still exist as the cells come back.
+    Transform* t = world.mgr().OpenUI("NewHerosUIPanel", true, "LeftToCenter");
+    auto* second = t ? t->gameObject()->GetComponent<NewHerosUIPanel>() : nullptr;
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    second->Init();
+    Transform* grid = second->heroObjGrid->transform();
+    auto* view = grid->parent()->gameObject()->GetComponent<widgets::UIScrollView>();
+    ASSERT_NE(view, closing);
+    ASSERT_EQ(grid->childCount(), 2);
+    for (int k = 0; k < grid->childCount(); ++k)
+        EXPECT_EQ(grid->GetChild(k)->Find("HeroHead")->gameObject()->GetComponent<widgets::UIDragScrollView>()->scrollView.get(),
+                  view);
+    world.Step();
+}
+
 TEST_F(HeroList, ClosingAllPanelsAlsoKeepsTheCellsAndADraggedCopyGoesWithTheScreen) {
     Own({{11, 30000001, 25, 1, 1, 0, {}}, {12, 35000001, 40, 2, 3, 0, {}}, {13, 35000002, 30, 0, 2, 0, {}}});
     NewHerosUIPanel* first = Open();

@@ -183,6 +183,9 @@ struct SlotBinding {
     widgets::UISprite* statusObject = nullptr;
     CommonItemShow* cell = nullptr;
     uint64_t cellVersion = 0;
+    // The drawing screen's entry for this slot's "Equip" holder, and that screen's serial.
+    NewHerosUIPanel::DrawnSlot* drawn = nullptr;
+    uint64_t drawnFor = 0;
 };
 struct HolderBinding {
     engine::Ref<engine::Transform> holder;
@@ -252,8 +255,9 @@ uint64_t ComposeBagPrint() {
 
 // The compose checks of the awakening slots' needs (the table's check), by need number and
 // count, kept while the bag's chips and props stay as they were and until a list is rebuilt.
+// The needs are few: a sorted flat list is read at each slot of each fill.
 struct ComposeChecks {
-    std::unordered_map<int64_t, bool> known;
+    std::vector<std::pair<int64_t, bool>> known;
     uint64_t bagPrint = 0;
 };
 ComposeChecks& KnownComposeChecks() {
@@ -273,15 +277,22 @@ bool CanCompose(int32_t no, int32_t count, bool& bagRead) {
         }
     }
     const int64_t key = (int64_t{no} << 32) | static_cast<uint32_t>(count);
-    if (const auto known = checks.known.find(key); known != checks.known.end()) return known->second;
+    const auto at = std::lower_bound(checks.known.begin(), checks.known.end(), key,
+                                     [](const std::pair<int64_t, bool>& e, int64_t k) { return e.first < k; });
+    if (at != checks.known.end() && at->first == key) return at->second;
     const bool can = ItemTablesCompose::CheckIsCanCompose(XmlFile::Instance(), no, count, 0) > 0;
-    checks.known.emplace(key, can);
+    checks.known.insert(at, {key, can});  // the check reads tables only: `at` still holds
     return can;
 }
 
 }  // namespace
 
 // ---- modes and opening ------------------------------------------------------------------
+
+NewHerosUIPanel::Serial::Serial() {
+    static uint64_t last = 0;
+    value = ++last;
+}
 
 NewHerosUIPanel* NewHerosUIPanel::get_Instance() {
     return gInstance && !gInstance->IsDestroyed() ? gInstance : nullptr;
@@ -474,6 +485,7 @@ void NewHerosUIPanel::KeepCells() {
         for (int k = 0; k < fetterObjGrid->transform()->childCount(); ++k)
             ParkHead(HeadIn(fetterObjGrid->transform()->GetChild(k)->Find("Head")), root, kept.relationHeads);
     if (!heroObjGrid || !heroObjGrid->mgridItem) return;
+    std::vector<const engine::Transform*> parked;  // the cells whose drags forget their scroll view
     for (UIGridBag::GridMapper& entry : heroObjGrid->mDataSource) {
         engine::Transform* cell = entry.oTrans.get();
         if (!cell || kept.cells.size() >= kKeptCellLimit) continue;
@@ -489,12 +501,22 @@ void NewHerosUIPanel::KeepCells() {
                 listener->onPress = nullptr;
             }
         }
-        // The next screen's scroll view is found again when the cell comes back.
-        for (auto* drag : cell->gameObject()->GetComponentsInChildren<widgets::UIDragScrollView>(true))
-            drag->scrollView = nullptr;
+        parked.push_back(cell);
         if (!cell->SetParent(kept.holder->transform(), false)) continue;
         entry.SetMapper(nullptr);
         kept.cells.push_back(cell->gameObject());
+    }
+    // The next screen's scroll view is found again when the cell comes back. The drags are few
+    // and the cells' trees large: each drag is looked up among its parents rather than each
+    // cell's tree walked.
+    if (parked.empty()) return;
+    for (widgets::UIDragScrollView* drag : widgets::UIDragScrollView::All()) {
+        if (drag->IsDestroyed()) continue;
+        for (const engine::Transform* t = drag->transform(); t; t = t->parent())
+            if (std::find(parked.begin(), parked.end(), t) != parked.end()) {
+                drag->scrollView = nullptr;
+                break;
+            }
     }
 }
 
@@ -630,12 +652,13 @@ std::shared_ptr<HeroInfoRe> NewHerosUIPanel::SummaryOf(const NewheroInfo& info) 
 void NewHerosUIPanel::OnGridChange(UIGridItem* item) {
     if (!item || item->mScripts.empty() || !item->oData) return;
     // Only this screen's own records are read as heroes: the grid holds untyped items.
+    // The grid's items are the list in its order, so the cell's index finds its record at once.
     const NewheroInfo* info = nullptr;
-    for (const auto& listed : allHeroList)
-        if (listed.get() == item->oData.get()) {
-            info = listed.get();
-            break;
-        }
+    if (const auto at = static_cast<size_t>(item->miCurIndex);
+        item->miCurIndex >= 0 && at < allHeroList.size() && allHeroList[at].get() == item->oData.get())
+        info = allHeroList[at].get();
+    for (size_t k = 0; !info && k < allHeroList.size(); ++k)
+        if (allHeroList[k].get() == item->oData.get()) info = allHeroList[k].get();
     if (!info) {
         herolog::Once("hero cell data", "foreign", "NewHerosUIPanel: a cell holds data that is not a listed hero");
         return;
@@ -804,7 +827,11 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
         // A cell already showing it is left alone (scrolling rebinds cells every few frames).
         auto unchanged = [&](int64_t key) {
             if (!equip || !cell) return false;
-            auto& drawn = drawnSlots_[equip];
+            if (bound.drawnFor != serial_.value || !bound.drawn) {
+                bound.drawn = &drawnSlots_[equip];
+                bound.drawnFor = serial_.value;
+            }
+            DrawnSlot& drawn = *bound.drawn;
             const bool same = drawn.key == key && drawn.shown == cell && drawn.cell.get() == cell;
             if (drawn.shown != cell || !drawn.cell) drawn.cell = cell;
             drawn.shown = cell;

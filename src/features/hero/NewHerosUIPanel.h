@@ -221,6 +221,13 @@ public:
     static void StartSkillPointTimer();
     static void StartSkillPointTimerAtZero();
 
+    // One awakening slot's cell as last drawn by this screen (see drawnSlots_).
+    struct DrawnSlot {
+        engine::Ref<CommonItemShow> cell;
+        CommonItemShow* shown = nullptr;  // the same cell, compared before its reference is read
+        int64_t key = 0;
+    };
+
     // ---- engine calls ---------------------------------------------------------------------
     void Awake() override;
     void Start() override;
@@ -284,13 +291,17 @@ private:
     std::shared_ptr<HeroInfoRe> SummaryOf(const NewheroInfo& info) const;
 
     // The awakening slots' cells as last drawn, by their "Equip" holder: a rebound cell showing
-    // the same slot again is not refilled.
-    struct DrawnSlot {
-        engine::Ref<CommonItemShow> cell;
-        CommonItemShow* shown = nullptr;  // the same cell, compared before its reference is read
-        int64_t key = 0;
-    };
+    // the same slot again is not refilled. Entries are never removed, so the slot bindings keep
+    // a pointer to theirs, marked with the screen's serial (a number of this screen alone: a
+    // clone takes a new one, copying never moves it).
     std::unordered_map<const engine::Transform*, DrawnSlot> drawnSlots_;
+    struct Serial {
+        uint64_t value;
+        Serial();
+        Serial(const Serial&) : Serial() {}
+        Serial& operator=(const Serial&) { return *this; }
+    };
+    Serial serial_;
     // The parts of a list cell that its fill reaches, by cell: found once and kept while the
     // cell's scripts are the same objects and nothing anywhere was attached, destroyed or moved
     // since (the engine's structure version; a fill that changed it finds them again next time).

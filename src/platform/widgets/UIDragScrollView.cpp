@@ -10,6 +10,21 @@ namespace widgets {
 
 ENGINE_REGISTER_COMPONENT(UIDragScrollView);
 
+namespace {
+// Never destroyed: instances that static objects own are destroyed at exit, after a list of
+// static storage would have gone.
+InstanceList<UIDragScrollView>& Instances() {
+    static auto* list = new InstanceList<UIDragScrollView>;
+    return *list;
+}
+}  // namespace
+
+UIDragScrollView::UIDragScrollView() { Instances().Add(this, allSlot_); }
+
+UIDragScrollView::~UIDragScrollView() { Instances().Remove(allSlot_); }
+
+const std::vector<UIDragScrollView*>& UIDragScrollView::All() { return Instances().items(); }
+
 void UIDragScrollView::FindScrollView() {
     engine::Transform* p = transform();
     scrollView = p != nullptr ? p->gameObject()->GetComponentInParent<UIScrollView>() : nullptr;
