@@ -277,6 +277,33 @@ TEST_F(TransformSync, SmallDeadOrBattleLessChangesAreNotUploaded) {
     EXPECT_TRUE(manager->collectData.empty());
 }
 
+// What a pass learnt of a hero is not trusted past a death, a revival or the hero object's end:
+// each pass after one reads the hero again (the destroyed object's memory is gone by then).
+TEST_F(TransformSync, AHerosDeathRevivalAndObjectEndAreSeenByTheNextUpload) {
+    EnterBattle();
+    world_.Step();
+    engine::Transform& hero = Hero(own);
+    const auto movedIsReported = [&] {
+        manager->collectData.clear();
+        hero.set_position(hero.position() + engine::Vector3(1, 0, 0));
+        manager->LoopCollectPosition();
+        return manager->collectData.size() == 1;
+    };
+    EXPECT_TRUE(movedIsReported());
+    EXPECT_TRUE(movedIsReported());  // the pass that trusts what the first one found
+    own->getTroops()->SetDeath();
+    EXPECT_FALSE(movedIsReported());
+    own->getTroops()->SetRevive();
+    EXPECT_TRUE(movedIsReported());
+    EXPECT_TRUE(movedIsReported());
+
+    engine::DestroyImmediate(own->getTroops()->GetGameObject());
+    world_.Step();
+    manager->collectData.clear();
+    manager->LoopCollectPosition();
+    EXPECT_TRUE(manager->collectData.empty());
+}
+
 // The upload reports a change exactly when a distance is beyond the accuracy, as the distances'
 // roots would say, also one rounding step either side of it, for squares that fall below the
 // smallest normal number or overflow, and for accuracies that no distance is within.

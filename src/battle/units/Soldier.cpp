@@ -174,7 +174,7 @@ void Soldier::UpdateKickBack(float fDelta) {
 }
 
 void Soldier::SetRevive() {
-    m_bDeath = false;
+    SetDeathFlag(false);
     if (Warrior* army = GetWarrior(); army && m_kTransform)
         m_kTransform->set_position(army->getFormation().GetPosG(m_nIndex));
 }

@@ -53,7 +53,7 @@ bool Troops::IsOccupied(Vector3 point) const {
 }
 
 StateID Troops::HitChecks(StateID stay) const {
-    if (m_bDeath) return StateID::UNIT_SID_DEATH;
+    if (GetDeath()) return StateID::UNIT_SID_DEATH;
     if (m_bPreDeath) return StateID::UNIT_SID_PREPDEATH;
     if (m_bKick) return StateID::UNIT_SID_UNDER_ATTACK;
     if (isAttackFly) return StateID::UNIT_SID_ATTACK_FLY;
@@ -334,7 +334,7 @@ bool Troops::isSkillCanReleaseInPvp() {
 void Troops::isCommonAttackCanReleaseInPvp() {
     Warrior* army = GetWarrior();
     if (!army || Kind() != BattleState::PVP) return;
-    if (m_bDeath || m_bKick || isAttackDown || isAttackFly || !army->isAttack) return;
+    if (GetDeath() || m_bKick || isAttackDown || isAttackFly || !army->isAttack) return;
     float now = engine::Time::time();
     if (now - lastSendAttackTime <= 0.2f) return;
     auto send = [&](bool noTarget) {

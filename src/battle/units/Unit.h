@@ -58,7 +58,7 @@ public:
     virtual void UpdateKickBack(float fDelta) { Unit::UpdateMove(fDelta); }
     virtual void set_Selected(bool value);
     virtual bool get_Selected() const;
-    virtual void SetRevive() { m_bDeath = false; }
+    virtual void SetRevive() { SetDeathFlag(false); }
     virtual void OnExitBattle() {}
 
     // ---- accessors ----
@@ -69,7 +69,10 @@ public:
     Warrior* GetWarrior() const { return m_kWarrior; }
     engine::Vector3 GetVel() const { return m_kVel; }
     bool GetDeath() const { return m_bDeath; }
-    void SetDeath() { m_bDeath = true; }
+    void SetDeath() { SetDeathFlag(true); }
+    // How many times any unit's death flag has been set so far: who was found alive is still
+    // alive for as long as this number is the same.
+    static uint64_t DeathChanges() { return s_deathChanges; }
     bool GetPreDeath() const { return m_bPreDeath; }
     void SetPreDeath() { m_bPreDeath = true; }
     bool IsKick() const { return m_bKick; }
@@ -119,11 +122,14 @@ protected:
     // The state of an id: the base state by default (attack-like ids: UnitFSMStateAttack).
     virtual std::unique_ptr<FSMState> MakeState(StateID id);
 
-    bool m_bDeath = false;
+    // Set through SetDeathFlag, which counts the change (DeathChanges).
+    void SetDeathFlag(bool dead) {
+        m_bDeath = dead;
+        ++s_deathChanges;
+    }
     bool m_bPreDeath = false;
     bool m_bKick = false;
     bool m_bDeathDestroy = true;
-    // Beside the death flag: a frame's walk over the heroes reads both.
     engine::Ref<engine::Transform> m_kTransform;
     engine::Ref<engine::GameObject> m_kGameObject;
     engine::Ref<engine::Animation> m_kAnimation;
@@ -145,6 +151,8 @@ protected:
     bool m_bVisible = true;
 
 private:
+    bool m_bDeath = false;
+    static inline uint64_t s_deathChanges = 0;
     bool exitSubscribed_ = false;
 };
 

@@ -8,6 +8,7 @@
 namespace engine {
 namespace detail {
 uint64_t gStructureVersion = 1;
+uint64_t gDestroyedCount = 0;
 }
 namespace {
 std::atomic<int> gNextInstanceId{0};
@@ -30,6 +31,7 @@ const std::shared_ptr<detail::Handle>& Object::handle() const {
 
 void Object::MarkDestroyed() {
     ++detail::gStructureVersion;  // a destroyed component is no longer found
+    ++detail::gDestroyedCount;
     destroyed_ = true;
     pendingDestroy_ = true;
     if (handle_) handle_->object = nullptr;

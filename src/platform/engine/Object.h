@@ -55,12 +55,17 @@ struct Handle {
 class Lifecycle;
 // See StructureVersion(); starts at 1, so 0 never matches.
 extern uint64_t gStructureVersion;
+// See DestroyedCount().
+extern uint64_t gDestroyedCount;
 }  // namespace detail
 
 // A number that changes whenever any transform changes parent, or any component is attached or
 // destroyed, anywhere. An answer found by walking up the parents ("the nearest component of a
 // kind above this object") holds for as long as this number is the same.
 inline uint64_t StructureVersion() { return detail::gStructureVersion; }
+// The number of objects destroyed so far. A pointer to an object found alive stays good for as
+// long as this number is the same.
+inline uint64_t DestroyedCount() { return detail::gDestroyedCount; }
 
 class Object {
 public:

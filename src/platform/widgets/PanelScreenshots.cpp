@@ -276,11 +276,18 @@ std::vector<std::filesystem::path> PanelScreenshots::WriteTogether(long long fra
     std::string name, filePart;
     for (size_t i = 0; i < panels.size(); ++i) {
         const std::string one = std::string(WithoutClone(panels[i]->gameObject()->name()));
-        name += (i ? " + " : "") + one;
-        if (i < kNamesPerPicture) filePart += (i ? "+" : "") + FileName(one);
+        if (i) name += " + ";
+        name += one;
+        if (i < kNamesPerPicture) {
+            if (i) filePart += '+';
+            filePart += FileName(one);
+        }
     }
-    if (panels.size() > kNamesPerPicture)
-        filePart += "+" + std::to_string(panels.size() - kNamesPerPicture) + "more";
+    if (panels.size() > kNamesPerPicture) {
+        filePart += '+';
+        filePart += std::to_string(panels.size() - kNamesPerPicture);
+        filePart += "more";
+    }
     std::filesystem::path file;
     if (Write(frame, name, filePart, false, late, &file)) written.push_back(file);
     return written;

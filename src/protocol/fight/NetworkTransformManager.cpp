@@ -29,6 +29,8 @@ ENGINE_REGISTER_COMPONENT(NetworkTransformManager);
 namespace {
 NetworkTransformManager* g_instance = nullptr;
 bool g_missingLogged = false;
+// Armies destroyed so far (DetachSync runs as each goes).
+uint64_t g_armiesDestroyed = 0;
 }  // namespace
 
 NetworkTransformManager* NetworkTransformManager::Instance() {
@@ -57,7 +59,9 @@ void NetworkTransformManager::AttachSync(Warrior& warrior) {
         if (NetworkTransformManager* manager = Instance()) {
             const int32_t id = data.GetObjId();
             manager->lastStateDic.try_emplace(id, NetworkTransform::FromTransform(*go->transform()));
-            manager->lastStateDic.places_[static_cast<size_t>(manager->lastStateDic.Find(id))].warrior = &warrior;
+            auto& place = manager->lastStateDic.places_[static_cast<size_t>(manager->lastStateDic.Find(id))];
+            place.warrior = &warrior;
+            place.known = false;
         } else if (!g_missingLogged) {
             g_missingLogged = true;
             Logger::LogError("real-time battle without NetworkTransformManager: own positions are not uploaded");
@@ -68,10 +72,15 @@ void NetworkTransformManager::AttachSync(Warrior& warrior) {
 }
 
 void NetworkTransformManager::DetachSync(Warrior& warrior) {
-    // A later army at the same address is not taken for this one.
+    // A later army at the same address is not taken for this one: by this manager's places at
+    // once, by every manager's once its next upload has seen the count.
+    ++g_armiesDestroyed;
     if (g_instance)
         for (auto& place : g_instance->lastStateDic.places_)
-            if (place.warrior == &warrior) place.warrior = nullptr;
+            if (place.warrior == &warrior) {
+                place.warrior = nullptr;
+                place.known = false;
+            }
     Troops* hero = warrior.getTroops();
     engine::GameObject* go = hero ? hero->GetGameObject() : nullptr;
     if (!go) return;
@@ -121,17 +130,6 @@ OwnArmyStates::Place* NetworkTransformManager::PlaceOf(const Warrior& warrior, s
 
 namespace {
 
-// Whether the two pointers are the same, told so that the optimiser does not learn it: a
-// pointer kept in a place and found equal to the one read through the army is used as it is,
-// not replaced by that one, so that the loads through it start as soon as the place is read
-// instead of after the army's reads.
-template <class T>
-bool SameUnseen(const T* a, const T* b) {
-    auto difference = reinterpret_cast<uintptr_t>(a) ^ reinterpret_cast<uintptr_t>(b);
-    asm("" : "+r"(difference));
-    return difference == 0;
-}
-
 // The largest square whose root is at most `limit`. The square root is correctly rounded and
 // never falls as its argument grows, so sqrt(s) <= limit holds exactly when s <= this: the
 // upload compares squared distances with it and takes no root, with the same outcome.
@@ -162,6 +160,11 @@ void NetworkTransformManager::LoopCollectPosition() {
     auto& places = lastStateDic.places_;
     const float limit = SquaredAccuracy();
     const auto& armies = FightMain::s_instance()->getBattleWarriors().SelfWarriorList;
+    if (const uint64_t since = g_armiesDestroyed + Unit::DeathChanges() + engine::DestroyedCount();
+        since != knownSince_) {
+        for (auto& place : places) place.known = false;
+        knownSince_ = since;
+    }
     // Room for every army is made first, so that the changes are written without a check of
     // the capacity each; what is not used is given back at the end.
     size_t queued = collectData.size();
@@ -173,20 +176,15 @@ void NetworkTransformManager::LoopCollectPosition() {
     OwnArmyStates::Place* cursor = placeData;
     OwnArmyStates::Place* placesEnd = placeData + places.size();
     for (Warrior* warrior : armies) {
-        Troops* hero = warrior ? warrior->getTroops() : nullptr;
         const engine::Transform* transform;
         OwnArmyStates::Place* place = cursor;
-        if (cursor != placesEnd && cursor->warrior == warrior && hero && SameUnseen(cursor->hero, hero)) [[likely]] {
-            // The army's place is the next one and knows its hero and the hero's transform: both
-            // are read through the place's pointers (checked to be the same), so that these
-            // reads need not wait for the army's.
-            const Troops* known = cursor->hero;
-            const engine::Transform* live = known->GetDeath() ? nullptr : known->GetTransform();
-            if (!live) continue;
+        if (cursor != placesEnd && cursor->warrior == warrior && cursor->known) [[likely]] {
+            // The army's place is the next one and its hero's transform is known: nothing is
+            // read through the army.
             transform = cursor->transform;
-            if (!SameUnseen(transform, live)) transform = cursor->transform = live;
             ++cursor;
         } else {
+            const Troops* hero = warrior ? warrior->getTroops() : nullptr;
             transform = hero && !hero->GetDeath() ? hero->GetTransform() : nullptr;
             if (!transform) continue;
             if (cursor != placesEnd && cursor->warrior == warrior) {
@@ -198,8 +196,8 @@ void NetworkTransformManager::LoopCollectPosition() {
                 cursor = placeData + next;
                 placesEnd = placeData + places.size();
             }
-            place->hero = hero;
             place->transform = transform;
+            place->known = true;
         }
         // Both poses brought up to date before either is read. Position and angles are read
         // once: the comparison and the report use the same values.

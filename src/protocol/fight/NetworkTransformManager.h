@@ -26,8 +26,9 @@ class Warrior;
 // it in step with the own-army list and finds no id in a map. A place is only added within a
 // battle (erasing a state keeps the place), so a place number holds until clear(). What an
 // upload reads of a place fills one cache line (the rest, the id, log mark and record, is kept
-// beside it at the same number), with the army's hero and transform as last met: the upload
-// reads them through the place once it has found them to be the army's.
+// beside it at the same number), with the army's hero transform as last met alive. An army's
+// hero is made with the army and kept for its life, so that transform is still the army's, and
+// alive, for as long as no army, unit death or engine object has changed since (`known`).
 class OwnArmyStates {
 public:
     bool contains(int32_t id) const;
@@ -47,12 +48,13 @@ private:
     static constexpr uint32_t kNotQueued = ~0u;
     struct alignas(64) Place {
         const Warrior* warrior = nullptr;  // the army last met with this id
-        // Its hero and the hero's transform when last met; an upload checks them against the
-        // army's own.
-        const Troops* hero = nullptr;
+        // Its living hero's transform when last met, trusted while `known`: cleared at the next
+        // upload after any army is destroyed (another may take its address), any unit dies or
+        // comes back, or any engine object is destroyed.
         const engine::Transform* transform = nullptr;
         uint32_t queuedAt = kNotQueued;  // its index in collectData while queued there
         bool hasState = false;
+        bool known = false;
         NetworkTransform state;
     };
     // The rest of a place, at the same number.
@@ -110,6 +112,9 @@ private:
     uint32_t squaredFor_ = 0;  // the bits of the accuracy squaredLimit_ was made for
     float squaredLimit_ = 0.0f;
     bool squared_ = false;
+    // The sum of the counts that end `known` (see Place) when the marks were last cleared: each
+    // only grows, so the sum changes whenever one does.
+    uint64_t knownSince_ = 0;
 };
 
 }  // namespace game
