@@ -26,15 +26,22 @@ size_t RandomKeyLength(int algorithm) {
     }
 }
 
-// Enciphers a type-99 payload: DES and AES take the key as IV, triple-DES the key's first 8 bytes
-// (DecryptRandom opens it).
+// The block cipher of a fixed type (1, 3, 4), which is also its type-99 algorithm byte.
+BlockCipherKind KindOf(int algorithm) {
+    return algorithm == ArithmeticStore::DES    ? BlockCipherKind::DesCbc
+           : algorithm == ArithmeticStore::DES3 ? BlockCipherKind::Des3Cbc
+                                                : BlockCipherKind::Aes128Cbc;
+}
+
+// A type-99 payload's IV: DES and AES take the key, triple-DES the key's first 8 bytes.
+std::span<const uint8_t> Type99Iv(int algorithm, std::span<const uint8_t> key) {
+    return algorithm == ArithmeticStore::DES3 ? key.first(CryptoConstant::DES_IV_LEN) : key;
+}
+
+// Enciphers a type-99 payload (DecryptRandom opens it).
 std::optional<Bytes> EncipherWithKey(int algorithm, std::span<const uint8_t> key, std::span<const uint8_t> data) {
-    switch (algorithm) {
-        case ArithmeticStore::DES: return Des::Encrypt(data, key, key);
-        case ArithmeticStore::DES3: return Des3::Des3EncodeCBC(key, key.first(CryptoConstant::DES_IV_LEN), data);
-        case ArithmeticStore::AES: return Aess::Encrypt(data, key, key);
-        default: return std::nullopt;
-    }
+    if (RandomKeyLength(algorithm) == 0) return std::nullopt;
+    return RunBlockCipher(KindOf(algorithm), true, data, key, Type99Iv(algorithm, key));
 }
 
 Bytes WithLength(std::span<const uint8_t> body, std::span<const uint8_t> prefix = {}) {
@@ -55,13 +62,6 @@ std::optional<Bytes> Dropped(int type, size_t length, const char* why) {
     engine::Debug::LogError("Crypto: dropped a received message of " + std::to_string(length) +
                             " bytes (encryption type " + std::to_string(type) + "): " + why);
     return std::nullopt;
-}
-
-// The block cipher of a fixed type (1, 3, 4), which is also its type-99 algorithm byte.
-BlockCipherKind KindOf(int algorithm) {
-    return algorithm == ArithmeticStore::DES    ? BlockCipherKind::DesCbc
-           : algorithm == ArithmeticStore::DES3 ? BlockCipherKind::Des3Cbc
-                                                : BlockCipherKind::Aes128Cbc;
 }
 
 std::span<const uint8_t> Text(const std::string& text) {
@@ -92,10 +92,8 @@ std::optional<std::span<const uint8_t>> DecryptRandom(std::span<uint8_t> payload
         throw CryptoFrameError("type-99 payload of " + std::to_string(payload.size()) +
                                " bytes is shorter than its key");
     const std::span<const uint8_t> key = payload.subspan(1, keyLen);
-    // DES and AES take the key as IV, triple-DES the key's first 8 bytes.
-    const std::span<const uint8_t> iv = algorithm == ArithmeticStore::DES3 ? key.first(CryptoConstant::DES_IV_LEN) : key;
     const auto cipher = payload.subspan(1 + keyLen);
-    const auto plain = DecipherInPlace(KindOf(algorithm), cipher, key, iv);
+    const auto plain = DecipherInPlace(KindOf(algorithm), cipher, key, Type99Iv(algorithm, key));
     if (!plain) return Dropped(ArithmeticStore::RANDOM, reportedLength, "the cipher rejected it");
     return std::span<const uint8_t>(cipher.first(*plain));
 }

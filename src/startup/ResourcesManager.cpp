@@ -14,10 +14,15 @@ namespace game {
 
 namespace {
 
+// Into `key` (replacing its content, keeping its room): "path/name" and the suffix.
+void JoinInto(std::string& key, std::string_view path, std::string_view name, std::string_view suffix = {}) {
+    key.assign(path).append("/").append(name).append(suffix);
+}
+
 std::string Join(std::string_view path, std::string_view name) {
     std::string key;
     key.reserve(path.size() + 1 + name.size());
-    key.append(path).append("/").append(name);
+    JoinInto(key, path, name);
     return key;
 }
 
@@ -172,7 +177,7 @@ std::shared_ptr<engine::Texture2D> ResourcesManager::GetHeroHeadTexture(std::str
     // Kept: lists and line-ups show the same few heads over and over, so a kept head is found
     // through a reused key buffer without copying its entry; the rest goes the common way.
     static std::string key;
-    key.assign(COMMDEF::RESPATH_TEXTURE_HERO).append("/").append(name).append("_s");
+    JoinInto(key, COMMDEF::RESPATH_TEXTURE_HERO, name, "_s");
     if (auto cached = m_ResouceDic.find(key); cached != m_ResouceDic.end() && cached->second)
         return cached->second.texture();
     return LoadPrefabForLocal(std::string(name) + "_s", COMMDEF::RESPATH_TEXTURE_HERO, true).texture();
