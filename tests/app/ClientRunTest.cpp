@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -35,6 +36,13 @@
 #include "peers/RoleScripts.h"
 #include "peers/StageScripts.h"
 #include "platform/engine/AssetBundleArchive.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PixelImage.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/NGUITools.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UITexture.h"
+#include "support/UIWorld.h"
 
 namespace client_run_test {
 
@@ -855,16 +863,48 @@ TEST_F(ClientRun, TheGemsScriptComposesAllAndInlaysAGemIntoTheMainHerosSword) {
                                 "game server got message 0xAC00, answered 0xAC01, 0xD101"}});
 }
 
+// The colour the renderer paints a texture that has no image (a box in its name's colour), read
+// from a picture of one such texture.
+uint32_t FlatTextureColour(const std::string& name) {
+    widgets::testing::UIWorld world;
+    engine::GameObject* camera = world.CreateUIRoot()->transform()->Find("Camera")->gameObject();
+    engine::GameObject* panel = widgets::NGUITools::AddChild(camera);
+    panel->AddComponent<widgets::UIPanel>();
+    auto* texture = widgets::NGUITools::AddChild(panel)->AddComponent<widgets::UITexture>();
+    texture->SetDimensions(200, 200);
+    texture->set_mainTexture(name);
+    world.Step(1);
+    std::optional<engine::PixelImage> picture = world.Render();
+    return picture ? picture->At(picture->width() / 2, picture->height() / 2) : 0;
+}
+
 // The line-up from the city's heroes button: a listed head dragged onto the second camp slot
-// sends one 0xA605, the server answers 0xA606 and the slot shows the hero.
+// sends one 0xA605, the server answers 0xA606 and the slot shows the hero: its head picture
+// active and drawn, not covered by the relation mark or the slot's relation effect, which both
+// show in the last picture (taken within the mark's 2.5 s).
 TEST_F(ClientRun, TheLineUpScriptDragsAListedHeroOntoTheSecondCampSlot) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"lineup.play", nullptr,
                                {"client: panel \"NewHerosUIPanel\" opened", "Grid/Item2/HeroHead/35000022 is there",
                                 "dropped on NewHerosUIPanel/RealPanel/Info/FetterPanel/Camp/2",
                                 "client: sent 0xA605", "client: handled 0xA606",
-                                "Camp/2/Content/Head/35000022 is there"},
-                               {"game server got message 0xA605, answered 0xA606"}});
+                                "Camp/2/Content/Head/35000022 is there",
+                                "Camp/2/Content/Head/35000022/TextureIcon is there",
+                                "Camp/2/Content/Head/35000022/SpriteFetter is there",
+                                "FetterPanel/Effect/2 is there"},
+                               {"game server got message 0xA605, answered 0xA606"},
+                               false, {"-lineup.png"}});
+    // The hero's picture has no image here: a box of its own colour, 78 x 78 in the slot. The
+    // hero list fills the left of the screen; on the right only the camp slot shows this hero.
+    const uint32_t hero = FlatTextureColour("35000022_s");
+    std::optional<engine::PixelImage> shot;
+    for (const auto& e : fs::directory_iterator(data / "play-shots"))
+        if (e.path().filename().string().ends_with("-lineup.png")) shot = engine::PixelImage::LoadPng(e.path());
+    ASSERT_TRUE(shot);
+    int seen = 0;
+    for (int y = 0; y < shot->height(); ++y)
+        for (int x = shot->width() / 2; x < shot->width(); ++x) seen += shot->At(x, y) == hero ? 1 : 0;
+    EXPECT_GT(seen, 78 * 78 / 2) << "pixels of the hero's picture in the camp slot";
 }
 
 // The five-slot formation panel opened by name: the server's formation fills its slots, a tap
