@@ -18,7 +18,7 @@ using namespace tooltest;
 
 // Ids, a header constant, and senders sending them in each way the client does: straight to
 // Client, through a file's own helper (and a helper of that helper), through a shared helper
-// taking the id second, a local copy of an id, and a choice of two.
+// taking the id second, a member called on an object, a local copy of an id, and a choice of two.
 const std::vector<std::pair<std::string, std::string>> kTree = {
     {"src/net/ServerMessageIds.inc",
      "SERVER_MESSAGE(STATE_LIST_REQ, 0x0001)\n"
@@ -29,6 +29,7 @@ const std::vector<std::pair<std::string, std::string>> kTree = {
      "SERVER_MESSAGE(MAP_A_REQ, 0xAC04)\n"
      "SERVER_MESSAGE(MAP_B_REQ, 0xAC06)\n"
      "SERVER_MESSAGE(TIME_REQ, 0xFC13)\n"
+     "SERVER_MESSAGE(PVE_REQ, 0xAA01)\n"
      "SERVER_MESSAGE(NEVER_SENT_REQ, 0xB001)\n"},
     {"src/protocol/fight/FightSender.h",
      "struct FightSender {\n"
@@ -65,6 +66,9 @@ const std::vector<std::pair<std::string, std::string>> kTree = {
      "}  // namespace\n"
      "void FightSender::CountDown() { Send(COUNT_DOWN_REQ); }\n"
      "void FightSender::Time() { Client::SendMessage(SM::TIME_REQ, nullptr, Client::ServerName::PVPServer); }\n"},
+    {"src/protocol/pve/PveSender.cpp",
+     "bool PveSender::Post(int32_t id) { return Client::SendMessage(id, nullptr, Client::ServerName::GameServer); }\n"},
+    {"src/features/pve/PvePanel.cpp", "void PvePanel::Go() { sender_->Post(SM::PVE_REQ); }\n"},
     {"src/features/shop/ShopPanel.cpp",
      "void ShopPanel::Open() { Client::SendMessageOnlyHead(M::SHOP_REQ); }\n"
      "void ShopPanel::Buy() { SendBehind(\"ShopPanel\", ServerMessage::SHOP_BUY_REQ, req); }\n"
@@ -109,6 +113,7 @@ TEST_F(RouteCheck, ListsEveryIdSentWithItsServerAndPlace) {
         "game 0xA101 SHOP_REQ  src/features/shop/ShopPanel.cpp:1\n"
         "game 0xA105 SHOP_BUY_REQ  src/features/shop/ShopPanel.cpp:2\n"
         "game 0xA553 TASK_REQ  src/protocol/role/RoleSender.cpp:15\n"
+        "game 0xAA01 PVE_REQ  src/features/pve/PvePanel.cpp:1\n"
         "game 0xAC04 MAP_A_REQ  src/features/shop/ShopPanel.cpp:3\n"
         "game 0xAC06 MAP_B_REQ  src/features/shop/ShopPanel.cpp:3\n"
         "fight 0xFC13 TIME_REQ  src/protocol/fight/FightSender.cpp:7\n"
@@ -119,12 +124,12 @@ TEST_F(RouteCheck, ListsEveryIdSentWithItsServerAndPlace) {
 // Missing routes fail, each named with its server and sender; a listed exception passes; a
 // listed id that has a route, or that nothing sends, fails too.
 TEST_F(RouteCheck, FailsOnAnUnansweredIdAndOnAListThatIsNoLongerTrue) {
-    const std::string all = "state 0x0001\ngame 0xA017\ngame 0xA101\ngame 0xA105\ngame 0xA553\ngame 0xAC04\ngame 0xAC06\n"
+    const std::string all = "state 0x0001\ngame 0xA017\ngame 0xA101\ngame 0xA105\ngame 0xA553\ngame 0xAA01\ngame 0xAC04\ngame 0xAC06\n"
                             "fight 0xFC13\nfight 0xFC33\n";
     EXPECT_EQ(Check(Tree(kTree, ""), Servers(all)).exit, 0);
     // An id answered on another server than the one it goes to is not answered.
     Run run = Check(Tree(kTree, "# comment\n0xAC06 the map's second point has no reply\n"),
-                    Servers("game 0x0001\ngame 0xA017\ngame 0xA105\ngame 0xA553\ngame 0xAC04\nfight 0xFC13\nfight 0xFC33\n"));
+                    Servers("game 0x0001\ngame 0xA017\ngame 0xA105\ngame 0xA553\ngame 0xAA01\ngame 0xAC04\nfight 0xFC13\nfight 0xFC33\n"));
     EXPECT_EQ(run.exit, 1);
     EXPECT_NE(run.err.find("0x0001 STATE_LIST_REQ (sent to the state server from src/protocol/role/RoleSender.cpp:11) has no route"),
               std::string::npos) << run.err;

@@ -29,44 +29,26 @@ PRIMITIVES = {"SendMessage", "SendMessageOnlyHead", "TempSendMessage"}
 KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof",
             "static_assert", "defined", "noexcept", "requires"}
 IDENT = re.compile(r"[A-Za-z_]\w*")
+# What may stand between a parameter list's ")" and a function body's "{".
+BODY_AFTER_PARAMS = r"\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:mutable\s*)?(?:->\s*[\w:<>\s\*&]+?\s*)?\{"
+BODY_AFTER = re.compile(BODY_AFTER_PARAMS)
+
+
+# Comments, raw strings, string and character literals (a quote after a digit or letter is a
+# digit separator, not a literal).
+LITERALS = re.compile(r"""//[^\n]*|/\*.*?\*/|\bR"([^(\s]*)\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"|(?<![0-9A-Za-z_])'(?:[^'\\\n]|\\.)*'""", re.S)
 
 
 def strip(text):
-    """The text with comments, string and character literals blanked (lines kept)."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        elif c == 'R' and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            m = re.match(r'R"([^(]*)\(', text[i:])
-            end = text.find(")" + m.group(1) + '"', i) if m else -1
-            j = n if end < 0 else end + len(m.group(1)) + 2
-            out.append('""' + re.sub(r"[^\n]", " ", text[i + 2:j]))
-            i = j
-        elif c in "\"'":
-            if c == "'" and i > 0 and text[i - 1].isalnum():  # a digit separator
-                out.append(c)
-                i += 1
-                continue
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + " " * (min(j, n) - i - 1) + c)
-            i = j + 1
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
+    """The text with comments, string and character literals blanked (lines and offsets kept)."""
+    def blank(m):
+        t = m.group(0)
+        inner = re.sub(r"[^\n]", " ", t)
+        if t[0] in "\"'R":  # keep a literal's quotes so that it stays one token
+            q = '"' if t[0] == "R" else t[0]
+            return q + inner[1:-1] + q
+        return inner
+    return LITERALS.sub(blank, text)
 
 
 def closing(text, at, open_c, close_c):
@@ -127,12 +109,12 @@ class Source:
         for m in re.finditer(r"\bnamespace\s*\{", self.text):
             self.anonymous.append((m.end() - 1, closing(self.text, m.end() - 1, "{", "}")))
         self.functions = []
-        for m in re.finditer(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:mutable\s*)?(?:->\s*[\w:<>\s\*&]+?\s*)?\{", self.text):
+        for m in re.finditer(r"\)" + BODY_AFTER_PARAMS, self.text):
             close = m.start()
             op = opening(self.text, close, "(", ")")
             if op < 0:
                 continue
-            before = self.text[:op].rstrip()
+            before = self.text[max(0, op - 400):op].rstrip()
             brace = m.end() - 1
             end = closing(self.text, brace, "{", "}")
             params = [p for p in split_args(self.text[op + 1:close]) if p and p != "void"]
@@ -150,7 +132,7 @@ class Source:
             name = nm.group(1)
             local = any(a < op < b for a, b in self.anonymous) or re.search(r"\bstatic\s[^;{}]*$", before[-200:]) is not None
             self.functions.append(Function(name, names, brace, end, local, False))
-        self.definition_names = {f.name.split("::")[-1]: f for f in self.functions if f.name}
+        self.bodies = {f.start for f in self.functions}
 
     def line(self, at):
         return self.text.count("\n", 0, at) + 1
@@ -248,15 +230,16 @@ class Scanner:
         else:
             primitive, server_of = kind, None
         short = callee.split("::")[-1]
-        pattern = re.compile((r"\bClient::" if callee.startswith("Client::") else r"(?<![\w.>:])(?:[\w]+::)*") + re.escape(short) + r"\s*\(")
+        pattern = re.compile((r"\bClient::" if callee.startswith("Client::") else r"(?<![\w:])(?:[\w]+::)*") + re.escape(short) + r"\s*\(")
         for src in self.sources:
-            if local_file is not None and src is not local_file:
+            if (local_file is not None and src is not local_file) or short not in src.text:
                 continue
             for m in pattern.finditer(src.text):
                 op = m.end() - 1
                 cl = closing(src.text, op, "(", ")")
                 # A definition or a declaration, not a call.
-                if any(f.start > cl - 1 and src.text[cl:f.start].strip() in ("", "const", "override", "noexcept") for f in src.functions):
+                body = BODY_AFTER.match(src.text, cl)
+                if body and body.end() - 1 in src.bodies:
                     continue
                 after = src.text[cl:cl + 40].lstrip()
                 args = split_args(src.text[op + 1:cl - 1])
