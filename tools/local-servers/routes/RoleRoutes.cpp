@@ -96,10 +96,12 @@ void RoleRoutes(std::vector<Route>& routes, const WorldState& state) {
         }
         r->setResult(1);
         r->setRoleName(role->name);
-        int32_t fightValue = 0;
+        // The own role's fight values are its role information's; the others' are not known.
         if (role->roleId == s->current)
-            for (const WorldHero& h : s->Heroes()) fightValue += h.fightValue;
-        r->setMaxFightValue(fightValue);
+            if (const auto info = s->Detail()->getRoleInfo()) {
+                r->setMaxFightValue(info->getMaxFightValue());
+                r->setFightValueLv(info->getFightValueLv());
+            }
         return Replies{{0xA022, r}};
     });
     Add<game::ChangeNameReq>(routes, 0xA02A, "road", [s](const game::ChangeNameReq& req) {
