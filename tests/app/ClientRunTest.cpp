@@ -1725,7 +1725,8 @@ TEST_F(ClientRun, TheVipScriptPagesTheVipWindowAndClaimsTheLevelsGiftBag) {
 // The social and sharing scripts: each reaches its window from the city against the local
 // servers (the friend list's reply opening the friends window, the club's the club window: the
 // clubs to join, a join answered at once, the own club's lobby and its event list; the
-// settings screen's share entry the sharing screen and its reward).
+// settings screen's share entry the sharing screen and its reward, its notification entry the
+// notification settings, its change of role the log-out).
 TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     const PlayRun runs[] = {
@@ -1754,6 +1755,11 @@ TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
         {"share.play", nullptr,
          {"client: panel \"SettingsPanel\" opened", "client: panel \"WeChatShareUIPanel\" opened",
           "client: panel \"PackageGainPanel\" opened"}},
+        // The notification settings asked for and shown; the log-out back to the role selection.
+        {"settings.play", nullptr,
+         {"client: panel \"PushSettingsUIPanel\" opened", "PushSettingsUIPanel is gone",
+          "SceneManager: loaded scene \"Login\"", "client: panel \"CreateSelectRolePanel\" opened"},
+         {"game server got message 0xB301, answered 0xB302\n", "game server got message 0xA015, answered 0xA016\n"}},
     };
     for (const PlayRun& run : runs) {
         SCOPED_TRACE(run.script);

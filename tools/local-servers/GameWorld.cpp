@@ -367,6 +367,9 @@ std::vector<Route> GameWorld::Routes() {
     ChatRoutes(routes, s);
     MapRoleRoutes(routes, s);
     SocialLookRoutes(routes, s);
+    RoleRoutes(routes, s);
+    FightReturnRoutes(routes, s);
+    EscortHelpRoutes(routes, s);
     return routes;
 }
 
