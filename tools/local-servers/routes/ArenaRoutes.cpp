@@ -1,6 +1,7 @@
 // The arena data (0xA701) and the arena-type fights (types 2, 8, 11, 13): the start answered
-// with both sides of the world's fight of that type (section "arena"), the end report with the
-// arena's end reply. The fights hook into the stage road's fight routes by fight type.
+// with both sides of the world's fight of that type (section "arena"), the end report of types 2
+// and 8 with the arena's end reply (the lane battles' ends: routes/MutualAttackRoutes.cpp). The
+// fights hook into the stage road's fight routes by fight type.
 #include "RouteKit.h"
 #include "net/records/ArenaRecords.h"
 #include "tables/XmlFile.h"
@@ -129,6 +130,7 @@ void ArenaRoutes(std::vector<Route>& routes, const WorldState& state) {
                  peers::arena::Side(2, fight->enemyName, Armies(fight->red, 9000))});
             return Replies{{0xAA02, peers::stage::StartReply()}, {0xAA07, reply}};
         };
+        if (type == 11 || type == 13) continue;  // their ends: routes/MutualAttackRoutes.cpp
         s->fightEnds[type] = [type](const game::FightEndReq&, const std::string&) {
             return Replies{{0xAA06, peers::arena::EndReply(type)}};
         };
