@@ -117,12 +117,19 @@ void ArenaRoutes(std::vector<Route>& routes, const WorldState& state) {
                 r->setResult(kRefused);
                 return Replies{{0xAA02, r}};
             }
-            // The blue side's first army is the role's main hero.
+            // The blue side's first army is the role's main hero; the others take the id of the
+            // role's hero of their number (so the results list the deployed heroes that fought),
+            // else one of their own.
             std::vector<peers::arena::Army> blue = Armies(fight->blue, 1000);
             for (const WorldHero& h : s->Heroes())
                 if (h.position == 1 && !blue.empty()) {
                     blue[0].id = h.heroId;
                     blue[0].heroNo = h.heroNo;
+                }
+            for (size_t k = 1; k < blue.size(); ++k)
+                for (const WorldHero& h : s->Heroes()) {
+                    const bool taken = std::any_of(blue.begin(), blue.end(), [&](const peers::arena::Army& a) { return a.id == h.heroId; });
+                    if (h.heroNo == blue[k].heroNo && h.position != 1 && !taken) blue[k].id = h.heroId;
                 }
             auto reply = peers::arena::IntoFightReply(
                 type, req.getDefendStr(), s->nextFightId++,
