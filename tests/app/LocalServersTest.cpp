@@ -2529,7 +2529,8 @@ TEST_F(LocalServers, TheLaneBattleEndsGiveTheirPrizesAndRecordTheStage) {
             ASSERT_EQ(IdOf(end), 0xAA06);
             pvetest::Bytes expected = Wire().i32(1).i32(11).str("").str("").str("0,0,0").b;
             expected.insert(expected.end(), c.prizes.begin(), c.prizes.end());
-            for (uint8_t b : Wire().i32(0).i32(0).b) expected.push_back(b);
+            const pvetest::Bytes tail = Wire().i32(0).i32(0).b;  // no second prizes, no shop notice
+            expected.insert(expected.end(), tail.begin(), tail.end());
             EXPECT_EQ(body(end), expected);
         }
         ASSERT_TRUE(link.Send(0xE001, Wire().i32(1).b));
