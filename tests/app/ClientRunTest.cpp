@@ -949,7 +949,10 @@ TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMem
 TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsResult) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     // The first red hero falls (its kill tip), then the red towers and the red camp: the won
-    // count-down, the report and the victory, before the 150 s row runs out.
+    // count-down, the report and the victory, before the 150 s row runs out: three stars, the
+    // stage's conditions, the fight time and the stage's prizes; the server records the stage
+    // (its list follows the end reply) and the stage selection the way back reopens shows the
+    // next stage open.
     PlayAgainstThePeers(data, {"mutual-stage.play", "mutual-stage.json",
                                {"loaded scene \"city_001\"", "client: panel \"PassSelectPanel\" opened",
                                 "client: panel \"PassDetailPanel\" opened", "client: sent 0xAA01",
@@ -962,17 +965,26 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
                                 "client: panel \"AttackMutualKillTipsPanel\" opened",
                                 "lane battle: the red side's towers fell, its camp can be attacked",
                                 "client: panel \"FightCheckDelayPanel\" opened", "AttackMutualManager.RequestFightEnd",
-                                "client: sent 0xAA09", "client: panel \"BRSuccessPanel\" opened"},
+                                "client: sent 0xAA09",
+                                "client: panel \"BRSuccessPanel\" opened",
+                                "effect_ui_jiesuanshengli/Stars/3 is there",
+                                "Conditions/ConProto(Clone)/Desc is there, showing \"通关即可\"",
+                                "BRSuccessPanel/RealPanel/Time is there, showing \"",
+                                "Grid/Item(Clone)/Name is there, showing \"小经验丹\"",
+                                "client: panel \"BRBattleReportPanel\" opened", "loaded scene \"city_001\"",
+                                "client: panel \"PassSelectPanel\" opened", "PassParent/pass_9/Stars is there",
+                                "PassSelectPanel is gone", "MainUIPanel is there"},
                                {"game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
                                 "local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n",
-                                "game server got message 0xAA09, answered 0xAA06"}});
+                                "game server got message 0xAA09, answered 0xAA06, 0xA517\n"}});
 }
 
 // The mutual attack against stored teams from the activity entry's "XiaLuXiangFeng" tile: the
 // entry screen, entry 1's opponent from the world's "mutualAttack" section on the opponent screen,
 // the start of the lane fight (type 11) from the world's arena-type fights, played on automatic:
 // the first red hero falls (its kill tip), then the red towers and camp, so the result is the
-// victory, reported well inside the 150 s lane row.
+// victory, reported well inside the 150 s lane row; it shows the prizes of entry 1's bag (its
+// hero first), then the report and the way back to the city.
 TEST_F(ClientRun, TheMutualAttackScriptGoesFromTheEntryAndOpponentScreensIntoTheLaneFight) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"mutual-attack.play", "mutual-attack.json",
@@ -985,7 +997,10 @@ TEST_F(ClientRun, TheMutualAttackScriptGoesFromTheEntryAndOpponentScreensIntoThe
                                 "client: panel \"AttackMutualKillTipsPanel\" opened",
                                 "lane battle: the red side's towers fell, its camp can be attacked",
                                 "AttackMutualManager.RequestFightEnd", "client: sent 0xAA09",
-                                "client: panel \"BRSuccessPanel\" opened"},
+                                "client: panel \"BRSuccessPanel\" opened",
+                                "Grid/Item(Clone)/Name is there, showing \"红脸将军\"",
+                                "client: panel \"BRBattleReportPanel\" opened", "loaded scene \"city_001\"",
+                                "MainUIPanel is there"},
                                {"game server got message 0xE001, answered 0xE002",
                                 "game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
                                 "local-servers: 0xAA01 fight type 11, mode \"720\"\n",

@@ -2494,6 +2494,83 @@ TEST_F(LocalServers, TheMutualAttackOpponentOfEachDifficultyComesFromTheWorldFil
     }
 }
 
+// The lane battles' end replies, byte for byte (result, fight type, param, stars met, star-condition
+// numbers, prizes {no, num, itemType, sweep}, second prizes, shop flag). Against a matched
+// opponent (type 11, mode: its role id): a win gives the prize bag of the lane row for the main
+// hero's level (25: row 1) at the opponent's difficulty, a loss nothing; each fight spends an
+// attempt. The lane-battle stage (type 13) ends as a stage: its stars against the stage row's
+// conditions, the world's stage prizes, and the stage recorded in the new stage list (3 stars,
+// one challenge fewer, the story seen, the next stage opened).
+TEST_F(LocalServers, TheLaneBattleEndsGiveTheirPrizesAndRecordTheStage) {
+    using pvetest::Wire;
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + std::min<size_t>(24, reply.size()), reply.end()); };
+    auto report = [](uint8_t winSide) {
+        return Wire().i32(0).i64(7001).i32(1).u8(1).u8(winSide).str("").i16(-1).i32(0).i32(0).i16(60).i32(0).b;
+    };
+    {
+        GameLink link(root);
+        ASSERT_GE(link.fd, 0) << link.servers.output();
+        struct Case {
+            const char* opponent;
+            uint8_t winSide;
+            pvetest::Bytes prizes;  // prizeNum and the list
+        } cases[] = {
+            {"720", 0, Wire().i32(2).str("35000001").i32(1).u8(0).u8(0).str("38100001").i32(2).u8(0).u8(0).b},
+            {"722", 0, Wire().i32(2).str("money").i32(5000).u8(1).u8(0).str("38100001").i32(6).u8(0).u8(0).b},
+            {"722", 1, Wire().i32(0).b},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.opponent) + (c.winSide == 0 ? " won" : " lost"));
+            ASSERT_TRUE(link.Send(0xAA01, Wire().u8(11).u8(1).str(c.opponent).i32(0).b));
+            ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xAA02);
+            ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xAA07);
+            ASSERT_TRUE(link.Send(0xAA09, report(c.winSide)));
+            const pvetest::Bytes end = ReadReply(link.fd);
+            ASSERT_EQ(IdOf(end), 0xAA06);
+            pvetest::Bytes expected = Wire().i32(1).i32(11).str("").str("").str("0,0,0").b;
+            expected.insert(expected.end(), c.prizes.begin(), c.prizes.end());
+            const pvetest::Bytes tail = Wire().i32(0).i32(0).b;  // no second prizes, no shop notice
+            expected.insert(expected.end(), tail.begin(), tail.end());
+            EXPECT_EQ(body(end), expected);
+        }
+        ASSERT_TRUE(link.Send(0xE001, Wire().i32(1).b));
+        const pvetest::Bytes opponent = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(opponent), 0xE002);
+        Body b{opponent};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.u8(), 2) << "three of the five attempts spent";
+    }
+    GameLink link(root, {"--world", (World().parent_path() / "mutual-stage.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto fight = [&](uint8_t winSide) {
+        EXPECT_TRUE(link.Send(0xAA01, Wire().u8(13).u8(1).str("1,1,10108").i32(0).b));
+        EXPECT_EQ(IdOf(ReadReply(link.fd)), 0xAA02);
+        EXPECT_EQ(IdOf(ReadReply(link.fd)), 0xAA07);
+        EXPECT_TRUE(link.Send(0xAA09, report(winSide)));
+        return ReadReply(link.fd);
+    };
+    const pvetest::Bytes lost = fight(1);
+    ASSERT_EQ(IdOf(lost), 0xAA06);
+    EXPECT_EQ(body(lost), Wire().i32(1).i32(13).str("").str("").str("1,2,3").i32(0).i32(0).i32(0).b);
+    const pvetest::Bytes won = fight(0);
+    ASSERT_EQ(IdOf(won), 0xAA06);
+    EXPECT_EQ(body(won), Wire()
+                             .i32(1).i32(13).str("").str("1,2,3").str("1,2,3")
+                             .i32(3).str("38100001").i32(2).u8(0).u8(0).str("money").i32(500).u8(1).u8(0)
+                             .str("exp").i32(120).u8(2).u8(0)
+                             .i32(0).i32(0).b);
+    const pvetest::Bytes list = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(list), 0xA517);
+    // {chapterType, chapterNo, battleNo, starNum, showStory, canFightNum, fightTime, goldNum}
+    Wire stages;
+    stages.i32(1).i32(9);
+    for (int32_t no = 10101; no <= 10107; ++no) stages.u8(1).i16(1).i32(no).u8(3).u8(1).i32(5).i64(0).u8(0);
+    stages.u8(1).i16(1).i32(10108).u8(3).u8(1).i32(4).i64(0).u8(0);
+    stages.u8(1).i16(1).i32(10109).u8(0).u8(0).i32(5).i64(0).u8(0);
+    stages.str("10109");
+    EXPECT_EQ(body(list), stages.b);
+}
+
 TEST_F(LocalServers, TheDefenceFightsAreAnsweredFromTheWorldFile) {
     GameLink link(root);
     ASSERT_GE(link.fd, 0) << link.servers.output();

@@ -164,7 +164,8 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
         !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadEquipInfoConfig() ||
         !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig() || !load.LoadHeroUpInfoConfig() || !load.LoadHeroStarInfo() ||
         !load.LoadBaseInfoConfig() || !load.LoadVIPInfoConfig() || !load.LoadChipCompose() ||
-        !load.LoadHeroCloseCostInfo() || !load.LoadSnatchConfig() || !load.LoadWonderConfig())
+        !load.LoadHeroCloseCostInfo() || !load.LoadSnatchConfig() || !load.LoadWonderConfig() ||
+        !load.LoadPropBagConfig() || !load.LoadDuigongConfig())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;
