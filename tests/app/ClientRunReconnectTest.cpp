@@ -80,7 +80,7 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
                         "DisconnectNow connection close", "start to connect: 127.0.0.1:", "socket connecton succ..",
                         "DisconnectNow connection close", "client: panel \"SystemInfoPanel\" opened",
                         "LabelContent is there, showing \"网络连接已断开，是否重新连接？\"",
-                        "ButtonEnter/Label is there, showing \"重新连接\"", "tap SystemInfoPanel/RealPanel/Info/ButtonEnter",
+                        "ButtonEnter/Label is there, showing \"确定\"", "tap SystemInfoPanel/RealPanel/Info/ButtonEnter",
                         "start to connect: 127.0.0.1:", "client: handled 0xFFFA SERVER_RECONNECT_REQ_RESP",
                         "client: panel \"MailPanel\" opened", "client: sent 0xD008", "client: handled 0xD009",
                         "MailPanel is gone", "reconnect.play done"});

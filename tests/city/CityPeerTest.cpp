@@ -867,9 +867,9 @@ TEST_F(CityPeerTest, TheHudOfTheJoinedCityShowsTheRoleAndLeadsToItsFeatures) {
     EXPECT_EQ(world.SpriteName(hud + "TopLeft/Head/VIPInfo/vipSp"), "vip1");
     EXPECT_EQ(world.LabelText(hud + "Top/MoneyBar/Gold/LabelGold"), "5200");
     EXPECT_EQ(world.LabelText(hud + "Top/MoneyBar/Money/LabelMoney"), "25万");
-    // VIP 3 of the bundled table: stamina cap 10, energy cap 2.
-    EXPECT_EQ(world.LabelText(hud + "TopLeft/Head/LabelSp"), "[ffe14f]42[ffffff]/10");
-    EXPECT_EQ(world.LabelText(hud + "TopLeft/Head/LabelEnergy"), "[ffe14f]3[ffffff]/2");
+    // VIP 3 of the bundled table: stamina cap 130, energy cap 65.
+    EXPECT_EQ(world.LabelText(hud + "TopLeft/Head/LabelSp"), "[ffe14f]42[ffffff]/130");
+    EXPECT_EQ(world.LabelText(hud + "TopLeft/Head/LabelEnergy"), "[ffe14f]3[ffffff]/65");
     std::string digits;
     for (int k = 1; k <= 7; ++k)
         if (world.IsVisible(hud + "TopLeft/Head/FightValue/4321/" + std::to_string(k)))

@@ -198,6 +198,30 @@ TEST_F(MainUIPanelTest, RoleValuesShowAsThePlayerReadsThem) {
     EXPECT_EQ(Label("Top/MoneyBar/Gold/LabelGold"), "34");
 }
 
+// The caps of the VIP levels the worlds give a role, as the bundled VIP table sets them.
+TEST_F(MainUIPanelTest, StaminaAndEnergyCapsOfTheLowVipLevelsComeFromTheBundledTable) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    RoleData::Instance().get_RoleDetail()->setSp(60);
+    RoleData::Instance().get_RoleDetail()->setEnergy(30);
+    struct Case {
+        uint8_t level;
+        const char* sp;
+        float spFill;
+        const char* energy;
+    };
+    for (Case c : {Case{0, "[ffe14f]60[ffffff]/100", 0.6f, "[ffe14f]30[ffffff]/50"},
+                   Case{1, "[ffe14f]60[ffffff]/110", 60.0f / 110.0f, "[ffe14f]30[ffffff]/55"},
+                   Case{2, "[ffe14f]60[ffffff]/120", 0.5f, "[ffe14f]30[ffffff]/60"}}) {
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(c.level);
+        hud->UpdateSpAndEnergy();
+        EXPECT_EQ(Label("TopLeft/Head/LabelSp"), c.sp) << int(c.level);
+        EXPECT_FLOAT_EQ(Obj("TopLeft/Head/Sp/ThewSp")->GetComponent<widgets::UISprite>()->fillAmount(), c.spFill)
+            << int(c.level);
+        EXPECT_EQ(Label("TopLeft/Head/LabelEnergy"), c.energy) << int(c.level);
+    }
+}
+
 TEST_F(MainUIPanelTest, AMissingRoleRecordLeavesTheLabelsAndIsLoggedOnce) {
     RoleData::Instance().set_RoleInfoResp(nullptr);
     testsupport::LogCapture log;

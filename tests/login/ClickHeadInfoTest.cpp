@@ -34,6 +34,7 @@
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
+#include "tables/ActivityRows.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 
@@ -46,6 +47,14 @@ using engine::GameObject;
 constexpr int64_t kNow = 1'700'000'000'000;  // the server clock, ms
 constexpr const char* kRoot = "UI Root/Camera/ClickHeadInfo/RealPanel/";
 constexpr const char* kDetail = "UI Root/Camera/ClickHeadInfo/RealPanel/RoleDetail/";
+constexpr uint8_t kVip = 20;  // a level of the test's own, with small caps
+
+void AddSmallCaps() {
+    VIPInfo row;
+    row.m_VipFuncNum.Add(8, 8);  // stamina cap
+    row.m_VipFuncNum.Add(9, 1);  // energy cap
+    XmlFile::Instance().AddVIPInfo(kVip, row);
+}
 
 std::shared_ptr<HeroDetailRe> MainHero(int16_t level, int32_t exp) {
     auto info = std::make_shared<HeroInfoRe>();
@@ -70,10 +79,10 @@ protected:
             if (table.table == "Text" || table.table == "game-error") { EXPECT_TRUE(load.Run(table)); }
         EXPECT_TRUE(load.LoadBaseInfoConfig());
         EXPECT_TRUE(load.LoadHeroUpInfoConfig());
-        EXPECT_TRUE(load.LoadVIPInfoConfig());
+        AddSmallCaps();
         GlobalData::SetLocalClock(+[] { return kNow; });
         GlobalData::get_Instance().set_DetaTimeBetweenServeAndClient(0);
-        ShopPaymentData::set_CURRENT_VIP_LEVEL(2);  // stamina cap 8, energy cap 1
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(kVip);  // stamina cap 8, energy cap 1
         info = std::make_shared<QueryRoleInfoResp>();
         info->setRoleName("Arn");
         info->setCoin(5);
@@ -279,7 +288,7 @@ TEST_F(ClickHeadInfoTest, WithoutTheBaseRowsTheCountDownsStayAt0LoggedOnce) {
     XmlFile::Reset();  // no Base rows at all
     for (const auto& table : LoadDataFormXML::FirstTables())
         if (table.table == "Text") { ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)); }
-    ASSERT_TRUE(LoadDataFormXML::Instance().LoadVIPInfoConfig());
+    AddSmallCaps();
     detail->setSp(5);
     detail->setLastRecoverSpTime(kNow - 100'000);
     ClickHeadInfo* panel = Open();

@@ -78,7 +78,7 @@ TEST_F(RoleReceiverTest, TheRoadFromVerificationToTheCityThenStaminaRisesAPointA
     EXPECT_EQ(ShopPaymentData::get_CURRENT_VIP_LEVEL(), 3);
     EXPECT_EQ(
         (std::vector<int32_t>{receiver->maxSp, receiver->addSpTime, receiver->maxEg, receiver->addEgTime}),
-        (std::vector<int32_t>{10, 300, 2, 360}));
+        (std::vector<int32_t>{130, 300, 65, 360}));
 
     // The models.
     HeroData::HeroDic& heroes = HeroData::Instance().GetHeroDic();

@@ -62,6 +62,18 @@ TEST_F(BundledGiftTables, AnswersAsTheScreensAsk) {
     for (int32_t function : {1, 2, 3, 7, 8, 9})
         EXPECT_NE(vip->m_VipFuncNum.Find(function), nullptr) << function;
     EXPECT_EQ(*vip->m_VipFuncNum.Find(7), 140);
+    // Every level caps stamina (8) and energy (9) above 0, never below the level under it.
+    int32_t lastSp = 1, lastEnergy = 1;
+    for (int level = 0; level <= store().GetMaxVipLevel(); ++level) {
+        const VIPInfo* row = store().GetVIPInfo(level);
+        ASSERT_NE(row, nullptr) << level;
+        const auto* sp = row->m_VipFuncNum.Find(8);
+        const auto* energy = row->m_VipFuncNum.Find(9);
+        ASSERT_TRUE(sp && energy) << level;
+        EXPECT_GE(*sp, lastSp) << level;
+        EXPECT_GE(*energy, lastEnergy) << level;
+        lastSp = *sp, lastEnergy = *energy;
+    }
     EXPECT_EQ(store().GetVIPPower(2)->m_VipInfo, "每日可购买体力3次[-]背包上限140");
     EXPECT_EQ(store().GetVipBuyRule(1)->mPriceList, (std::vector<int32_t>{10, 20, 30, 40, 50}));
     EXPECT_EQ(store().GetVipBuyList().front().mName, "体力药水");
