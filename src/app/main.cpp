@@ -3,7 +3,7 @@
 //
 //   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
 //          [--net-setting NAME=VALUE]... [--config-server URL]... [--addresses FILE]
-//          [--screenshot-dir DIR]
+//          [--screenshot-dir DIR] [--screen-exceptions FILE]
 //          [--play FILE] [--dump-widgets] [--help]
 //          (also --option=value)
 //
@@ -78,6 +78,7 @@ struct Options {
     std::filesystem::path data;
     std::optional<long long> frames;
     std::filesystem::path screenshots;
+    std::filesystem::path screenExceptions;
     std::filesystem::path play;
     bool dumpWidgets = false;
     engine::LogType logLevel = engine::LogType::Log;
@@ -122,7 +123,10 @@ void PrintUsage(std::FILE* out) {
                  "  --screenshot-dir DIR\n"
                  "                     write NNN-frameF-PanelName.png there when a panel opens and\n"
                  "                     has settled (NNN-frameF-Controller.png when a device screen\n"
-                 "                     appears), and index.html listing them in order\n"
+                 "                     appears), and index.html listing them in order; each\n"
+                 "                     picture is checked and its findings logged (\"screen check:\")\n"
+                 "  --screen-exceptions FILE\n"
+                 "                     the reviewed screen-check findings (KIND PATH [PICTURE]: REASON)\n"
                  "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
                  "                     tap TARGET [SECONDS], type TARGET TEXT [SECONDS],\n"
                  "                     a TARGET \"view:<id|#tag|text>\" naming a device view,\n"
@@ -282,6 +286,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto v = value(arg);
             if (!v) return std::nullopt;
             o.screenshots = std::string(*v);
+        } else if (arg == "--screen-exceptions") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            o.screenExceptions = std::string(*v);
         } else if (arg == "--bundle-id") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -425,6 +433,15 @@ int main(int argc, char** argv) {
             engine::Debug::LogError("client: " + error);
             return 1;
         }
+    }
+    if (!options->screenExceptions.empty()) {
+        std::string error;
+        std::optional<widgets::ScreenExceptions> list = widgets::ScreenExceptions::Load(options->screenExceptions, &error);
+        if (!list) {
+            engine::Debug::LogError("client: --screen-exceptions: " + error);
+            return 2;
+        }
+        if (screenshots) screenshots->SetExceptions(std::move(*list));
     }
 
     std::optional<app::PlayScript> play;
@@ -579,6 +596,7 @@ int main(int argc, char** argv) {
             }
         }
         if (gSignalled.load()) engine::Debug::Log("client: interrupted, quitting");
+        if (screenshots) screenshots->Finish();
     }
 
     device::UIViewController::SetAppearanceObserver(nullptr);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"
 #include "platform/widgets/Localization.h"
@@ -53,7 +54,13 @@ void UILabel::OnDestroy() {
 void UILabel::set_text(const std::string& value) {
     if (value == mText) return;
     mText = value;
+    mSetWhileInactive = gameObject() != nullptr && !gameObject()->activeInHierarchy();
     Invalidate();
+}
+
+void UILabel::OnEnable() {
+    UIWidget::OnEnable();
+    mSetWhileInactive = false;
 }
 
 void UILabel::EnsureFont() {
