@@ -68,6 +68,7 @@ namespace {
 
 constexpr const char* kFirstScene = "Initialization";
 constexpr const char* kAppName = "client";
+constexpr const char* kLoadingPanel = "LoadingPanel";  // UIMgr's loading screen
 
 std::atomic<bool> gSignalled{false};
 
@@ -429,6 +430,8 @@ int main(int argc, char** argv) {
         // The network wait indicator stands for a reply on its way: what it covers is shot
         // once it has gone, and it is never shot itself.
         screenshots->SetWaitPanels({game::ReconnectingPanel::kPanelName});
+        // The loading screen stands over a scene coming up: its screens are shot once it has gone.
+        screenshots->SetCoverPanels({kLoadingPanel});
         if (!screenshots->Prepare(&error)) {
             engine::Debug::LogError("client: " + error);
             return 1;

@@ -294,13 +294,16 @@ std::optional<std::filesystem::path> PanelScreenshots::Shoot(long long frame, st
 std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame) {
     const double gameNow = engine::Time::timeAsDouble(), realNow = engine::Time::unscaledTimeAsDouble();
     std::unordered_set<int> now;
-    std::vector<UIPanel*> opened;
+    std::vector<UIPanel*> opened, covers;
     bool replyOutstanding = false;
     for (UIPanel* p : UIPanel::list()) {
         if (!p->gameObject()->activeInHierarchy() || !IsScreen(*p)) continue;
         now.insert(p->GetInstanceID());
         const bool wait = !waitPanels_.empty() && IsWaitPanel(*p);
         replyOutstanding = replyOutstanding || wait;
+        if (!coverPanels_.empty() && std::find(coverPanels_.begin(), coverPanels_.end(),
+                                               WithoutClone(p->gameObject()->name())) != coverPanels_.end())
+            covers.push_back(p);
         if (!wait && !open_.count(p->GetInstanceID())) opened.push_back(p);
     }
     open_ = std::move(now);
@@ -317,7 +320,7 @@ std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame)
             inner = outerSet.count(outer) != 0;
             t = outer->transform();
         }
-        if (!inner) pending_.push_back({p->GetInstanceID(), gameNow, realNow});
+        if (!inner) pending_.push_back({p->GetInstanceID(), gameNow, realNow, gameNow, realNow});
     }
     // The panels ready now, in the order they opened: one picture for them all.
     std::vector<UIPanel*> ready;
@@ -331,7 +334,12 @@ std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame)
         const uint64_t signature = Signature(*p);
         it->steady = signature == it->signature && it->steady > 0 ? it->steady + 1 : 1;
         it->signature = signature;
-        if (Covered(*p)) {  // not in view: the wait starts again once the cover has gone
+        // Under a cover: not in view; the wait starts again once the cover has gone (up to
+        // kMaxCoverSeconds after it opened).
+        bool underCover = Covered(*p);
+        for (const UIPanel* c : covers)
+            underCover = underCover || (!Inside(p->transform(), c->transform()) && !Inside(c->transform(), p->transform()));
+        if (underCover && std::max(gameNow - it->openedGameAt, realNow - it->openedRealAt) < kMaxCoverSeconds - 1e-6) {
             it->gameAt = gameNow, it->realAt = realNow, it->steady = 0;
             ++it;
             continue;

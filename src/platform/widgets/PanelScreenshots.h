@@ -13,8 +13,9 @@
 //   outstanding);
 // - no coroutine of a behaviour in it sleeping kFillWaitSeconds or less (a fill on its way,
 //   such as result lines coming in one by one);
-// - no other screen drawn after it covering the whole screen with an opaque widget (a loading
-//   screen over a scene that is coming up);
+// - no other screen drawn after it covering the whole screen with an opaque widget, and no
+//   cover panel open (SetCoverPanels: the loading screen of a scene that is coming up), for up
+//   to kMaxCoverSeconds after it opened;
 // - its widgets (name, place and size on screen to a quarter pixel, colour, depth, text or
 //   sprite of every active one) the same for kSteadyFrames frames in a row;
 // or once kMaxSettleSeconds of game time (or of real time, while the game is paused) have
@@ -57,6 +58,7 @@ public:
     static constexpr int kSteadyFrames = 3;
     static constexpr double kFillWaitSeconds = 0.5;
     static constexpr size_t kNamesPerPicture = 4;
+    static constexpr double kMaxCoverSeconds = 10.0;
 
     struct Entry {
         std::string file;   // file name in the folder
@@ -88,6 +90,9 @@ public:
     void SetContext(std::string line) { context_ = std::move(line); }
     // The names (without "(Clone)") of the panels that stand for a reply still outstanding.
     void SetWaitPanels(std::vector<std::string> names) { waitPanels_ = std::move(names); }
+    // The names (without "(Clone)") of the panels that cover the screen while a scene comes up:
+    // while one is open no other screen is shot.
+    void SetCoverPanels(std::vector<std::string> names) { coverPanels_ = std::move(names); }
     // The reviewed findings of the screen check.
     void SetExceptions(ScreenExceptions exceptions) { exceptions_ = std::move(exceptions); }
     // Logs the rules of the reviewed list that matched no finding, and the totals.
@@ -115,7 +120,8 @@ public:
 private:
     struct Pending {
         int id = 0;
-        double gameAt = 0, realAt = 0;  // when it opened
+        double gameAt = 0, realAt = 0;  // when it opened, or was last covered
+        double openedGameAt = 0, openedRealAt = 0;  // when it opened
         uint64_t signature = 0;         // of the last frame
         int steady = 0;                 // frames in a row with that signature
     };
@@ -130,7 +136,7 @@ private:
     std::vector<Pending> pending_;  // opened, not shot yet, in the order they opened
     std::vector<Entry> entries_;
     std::string context_;
-    std::vector<std::string> waitPanels_;
+    std::vector<std::string> waitPanels_, coverPanels_;
     ScreenExceptions exceptions_;
     size_t unreviewed_ = 0, reviewed_ = 0;
 };

@@ -398,7 +398,7 @@ TEST(PanelScreenshots, TheSettleSignatureSeesOnePixelMovesAndScaleChanges) {
 }
 
 // A screen coming up under a full-screen cover of another screen (the loading screen) is not
-// shot while the cover stands, however long; it is shot once the cover has gone. A panel
+// shot while the cover stands, past the settle cap; it is shot once the cover has gone. A panel
 // outside the interface's root (a name plate in the scene) is no screen.
 TEST(PanelScreenshots, AScreenWaitsForTheCoverOverItAndNamePlatesAreNoScreens) {
     servicestest::TempFolder folder;
@@ -426,6 +426,29 @@ TEST(PanelScreenshots, AScreenWaitsForTheCoverOverItAndNamePlatesAreNoScreens) {
     ASSERT_EQ(after.size(), 1u);
     EXPECT_TRUE(after[0].ends_with("-Hud.png")) << after[0];
     EXPECT_FALSE(shots.entries().back().late);
+
+    // The app's loading screen covers what comes up even drawn beneath it; a screen under one
+    // that never goes is shot at last.
+    shots.SetCoverPanels({"Loading"});
+    auto hudShots = [](const std::vector<std::string>& files) {
+        return std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.ends_with("-Hud.png"); });
+    };
+    hud->SetActive(false);
+    loading->GetComponent<widgets::UIPanel>()->set_depth(-5);
+    loading->SetActive(true);
+    step(1);
+    hud->SetActive(true);
+    EXPECT_EQ(hudShots(step(capFrames + 10)), 0);
+    loading->SetActive(false);
+    EXPECT_EQ(hudShots(step(widgets::PanelScreenshots::kSteadyFrames)), 1);
+    hud->SetActive(false);
+    loading->SetActive(true);
+    step(1);
+    hud->SetActive(true);
+    const int coverFrames = static_cast<int>(widgets::PanelScreenshots::kMaxCoverSeconds / scene.world.frameTime());
+    EXPECT_EQ(hudShots(step(coverFrames - 5)), 0);
+    EXPECT_EQ(hudShots(step(widgets::PanelScreenshots::kSteadyFrames + 7)), 1);
+    loading->SetActive(false);
 
     GameObject* plate = GameObject::Create("Role");
     GameObject* platePanel = widgets::NGUITools::AddChild(plate);
