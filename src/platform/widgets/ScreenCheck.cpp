@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/HiddenText.h"
 #include "platform/widgets/NGUIText.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
@@ -264,11 +265,14 @@ struct Checker {
                 hidden[i] = true;
                 size_t best = coverIds.front();
                 float bestArea = -1;
+                bool invented = true;
                 for (size_t k = 0; k < covers.size(); ++k) {
                     const Box in = Intersect(covers[k], onScreen);
                     if (in.width() * in.height() > bestArea) bestArea = in.width() * in.height(), best = coverIds[k];
+                    invented = invented && drawn[coverIds[k]].invented;
                 }
-                Put(i, "hidden", "under " + paths[best] + (covers.size() > 1 ? " and others" : ""));
+                Put(i, "hidden",
+                    "under " + paths[best] + (covers.size() > 1 ? " and others" : "") + (invented ? " (placeholder art)" : ""));
             }
             if (d.label) Label(i, screenBox, hidden[i]);
         }
@@ -315,6 +319,7 @@ struct Checker {
         const std::vector<Color> edges = Edges(i);
         for (const Drawn::Glyph& gl : d.glyphs) {
             const Box box = Intersect(Intersect({gl.x0, gl.y0, gl.x1, gl.y1}, ClipOf(d)), screenBox);
+            if (box.empty() || OnInventedColour(i, box)) continue;
             std::optional<Color> under = box.empty() ? std::nullopt : MeanColour(*beneath, box);
             if (!under) continue;
             // A colour at its alpha over what lies beneath.
@@ -338,6 +343,19 @@ struct Checker {
         const Color mean(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n), 1.0f);
         Put(i, "contrast",
             std::string("ratio ") + ratio + ", text " + Hex(textColour) + " on " + Hex(mean) + " " + Quote(label->text()));
+    }
+
+    // Whether the art drawn last beneath the box's centre (before widget i) is placeholder art
+    // in a colour made up from its name: no colour to judge text against.
+    bool OnInventedColour(size_t i, const Box& box) const {
+        const float cx = (box.x0 + box.x1) * 0.5f, cy = (box.y0 + box.y1) * 0.5f;
+        for (size_t j = i; j-- > 0;) {
+            const Drawn& d = drawn[j];
+            if (d.label) continue;
+            const Box shown = Shown(d);
+            if (cx >= shown.x0 && cx < shown.x1 && cy >= shown.y0 && cy < shown.y1) return d.invented;
+        }
+        return false;
     }
 
     void Overlaps() {
@@ -366,7 +384,7 @@ void Invisible(const UICamera* camera, std::vector<ScreenFinding>& out) {
             engine::GameObject* go = label->gameObject();
             const engine::Transform* parent = label->transform()->parent();
             if (go->activeSelf() || parent == nullptr || !parent->gameObject()->activeInHierarchy()) continue;
-            if (UIPanel::Find(parent) != panel || !label->enabled() || !label->textSetWhileInactive()) continue;
+            if (UIPanel::Find(parent) != panel || !label->enabled() || !TextWaitsUnshown(*label)) continue;
             if (Blank(label->text())) continue;
             const std::string path = ScreenCheck::PathOf(label->transform());
             out.push_back({"invisible", path, "text " + Quote(label->text()) + " set while its object is inactive",

@@ -3,21 +3,25 @@
 // misread on it. It draws the screen (UIRenderer, with its record of what it drew and in what
 // order) and reports every widget that shows something (a label with printed characters, a
 // sprite, a texture) when it is:
-//   - "hidden": covered wholly by opaque widgets drawn after it (opaque: UIRenderer's Drawn);
-//     a cover that fills the whole screen from another screen (a window in front of the city)
-//     does not count, the screen behind it is simply not in view;
+//   - "hidden": covered wholly by opaque widgets of its own screen drawn after it (opaque:
+//     UIRenderer's Drawn; "(placeholder art)" when every cover is art without an image). A widget
+//     covered wholly by other screens drawn after it (a window in front) is out of view: nothing
+//     of it is reported;
 //   - "invisible": a label whose own object is inactive while its parent is active, inside an
-//     open panel, whose text code wrote while it was inactive (UILabel::textSetWhileInactive):
-//     filled in for the player and never shown. A label inside an inactive page (a hidden tab)
-//     is not one: its own object is active;
+//     open panel, whose text code wrote while it was inactive and whose active state code has
+//     not set since (TextWaitsUnshown): filled in for the player and never shown. A label kept
+//     hidden on purpose (a count of nothing, hidden after it was written) is not one, nor is a
+//     label inside an inactive page (a hidden tab): its own object is active;
 //   - "cut": a label whose text does not fit its box by its overflow mode (shrink and clamp:
 //     the text does not fit even at the size it shrank to; resize-height: wider than its box;
 //     resize-freely never), or whose printed text passes its clipping panels' region;
 //   - "overlap": a label whose printed text rectangle meets another's (by more than a pixel
-//     each way);
+//     each way), a label and its shadow copy (the same text within 3 pixels) aside;
 //   - "contrast": a label whose characters stand out from what lies under them (the picture
 //     drawn without labels) by a contrast ratio below kMinContrast (WCAG relative luminance;
-//     the median over its characters);
+//     the median over its characters; an outline or shadow effect, or a copy of the text drawn
+//     just beneath it as a shadow, counts when it stands out more). Characters over placeholder
+//     art in a colour made up from its name are not judged;
 //   - "offscreen": partly or wholly outside the screen (a sprite or texture that passes both
 //     edges of one side, a background bleeding over the screen, does not count).
 // Findings name the widget by its object path from its screen (the outermost panel object

@@ -1345,6 +1345,28 @@ bool AllUpright(const std::vector<Vector2>& v) {
 // Whether the widget's art, as DrawWidget draws it from these screen quads, covers their
 // bounds at full alpha: opaque texels over the whole rectangle, or a box of placeholder art
 // (not the pieces of a radial fill), or a plain cover; never a label.
+// Whether the widget draws as art without an image (DrawNamedBox) in the colour of its name:
+// under a white or grey tint.
+bool DrawsInvented(const UIWidget& w) {
+    const Color tint = w.geometry.cols.empty() ? w.color() : w.geometry.cols[0];
+    if (!(std::fabs(tint.r - tint.g) < 0.02f && std::fabs(tint.g - tint.b) < 0.02f)) return false;
+    if (const auto* s = engine::FastCast<const UISprite>(&w)) {
+        const UISpriteData* data = s->GetAtlasSprite();
+        const PixelImage* sheet = nullptr;
+        if (data != nullptr && s->atlas() && !s->atlas()->texturePath().empty())
+            sheet = LoadImage(s->atlas()->texturePath(), "atlas");
+        return !(sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
+                 data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height());
+    }
+    if (const auto* t = engine::FastCast<const UITexture>(&w)) {
+        if (!t->mainTexture().empty() && LoadImage(t->mainTexture(), "texture") != nullptr) return false;
+        const std::string& path = t->mainTexture();
+        const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+        return name != "black" && name != "white";
+    }
+    return false;
+}
+
 bool DrawsOpaque(const UIWidget& w, const std::vector<Vector2>& v) {
     if (v.empty()) return false;
     const auto& cols = w.geometry.cols;
@@ -1399,6 +1421,7 @@ UIRenderer::Drawn DrawnEntry(UIWidget& w, const std::vector<Vector2>& v, const s
     }
     Bounds(v, d.x0, d.y0, d.x1, d.y1);
     d.opaque = DrawsOpaque(w, v);
+    d.invented = DrawsInvented(w);
     return d;
 }
 

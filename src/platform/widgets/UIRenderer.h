@@ -64,6 +64,8 @@ public:
         // Every pixel of the rectangle inside the clip is covered at full alpha (art without
         // holes or see-through texels, untinted by any alpha below 1).
         bool opaque = false;
+        // Placeholder art in a colour made up from its name (no image, a white or grey tint).
+        bool invented = false;
         bool label = false;
         // A label's printed characters (not spaces, bars or effect copies), with their colour.
         struct Glyph {

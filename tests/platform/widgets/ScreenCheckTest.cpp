@@ -206,6 +206,14 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
          }, {}},
+        {"white text on a box in a colour of the designer's", [](Scene& s) {
+             Box(s.panel, "Back", 0, 0, 300, 100, 0)->set_color(Color(1, 1, 0.85f));
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+         }, {"contrast Screen/Text"}},
+        {"white text on placeholder art in a colour made up from its name", [](Scene& s) {
+             Box(s.panel, "Back", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+         }, {}},
         {"white text with a dark outline on white", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1);
@@ -244,6 +252,12 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              page->SetActive(false);
              l->set_text("Second page");
          }, {}},
+        {"a count of nothing written while hidden and kept hidden", [](Scene& s) {
+             UILabel* l = Label(s.panel, "Num", "", 0, 0, 0);
+             l->gameObject()->SetActive(false);
+             l->set_text("0");
+             l->gameObject()->SetActive(false);
+         }, {}},
         {"a label hidden after its text was set", [](Scene& s) {
              UILabel* l = Label(s.panel, "Badge", "New", 0, 0, 0);
              l->gameObject()->SetActive(false);
@@ -273,7 +287,7 @@ TEST(ScreenCheck, FindingsSayWhatWasMeasured) {
     scene.Findings(&all);
     std::map<std::string, std::string> detail;
     for (const auto& f : all) detail[f.kind + " " + f.path] = f.detail;
-    EXPECT_EQ(detail["hidden Screen/Icon"], "under Screen/Block");
+    EXPECT_EQ(detail["hidden Screen/Icon"], "under Screen/Block (placeholder art)");
     EXPECT_TRUE(detail["cut Screen/Name"].starts_with("text ")) << detail["cut Screen/Name"];
     EXPECT_NE(detail["cut Screen/Name"].find(" in box 120x24 "), std::string::npos) << detail["cut Screen/Name"];
     EXPECT_TRUE(detail["contrast Screen/Text"].starts_with("ratio 1.00, text #ffffff on #ffffff"))
@@ -363,14 +377,15 @@ TEST(ScreenCheck, PicturesLogTheirFindingsAndTheReviewedOnesWithTheirReason) {
     scene.world.Step(1);
     ASSERT_TRUE(shots.Shoot(1, "check"));
     shots.Finish();
-    EXPECT_TRUE(log.Contains("screen check: 001-frame1-check.png: hidden Screen/Icon: under Screen/Block"));
+    EXPECT_TRUE(log.Contains("screen check: 001-frame1-check.png: hidden Screen/Icon: under Screen/Block (placeholder art)"));
     EXPECT_TRUE(log.Contains("screen check: 001-frame1-check.png: reviewed offscreen Screen/Badge: at "));
     EXPECT_TRUE(log.Contains("(half out on purpose <peek>)"));
     EXPECT_TRUE(log.Contains("screen check: exception of line 2 matched nothing: cut Nowhere/*"));
     EXPECT_TRUE(log.Contains("screen check: 1 findings, 1 reviewed, in 1 pictures"));
     EXPECT_EQ(shots.unreviewed(), 1u);
     const std::string page = ReadAll(folder.path() / "index.html");
-    EXPECT_NE(page.find("<li class=\"finding\"><b>hidden</b> Screen/Icon: under Screen/Block</li>"), std::string::npos)
+    EXPECT_NE(page.find("<li class=\"finding\"><b>hidden</b> Screen/Icon: under Screen/Block (placeholder art)</li>"),
+              std::string::npos)
         << page;
     EXPECT_NE(page.find("<li class=\"reviewed\">reviewed <b>offscreen</b> Screen/Badge"), std::string::npos) << page;
     EXPECT_NE(page.find("(half out on purpose &lt;peek&gt;)"), std::string::npos) << page;
