@@ -17,6 +17,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRenderer.h"
+#include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UIWidget.h"
 
 namespace widgets {
@@ -304,11 +305,22 @@ struct Checker {
                         " " + Quote(label->text()));
             }
         }
-        // Text its clipping panels cut.
+        // Text its clipping panels cut; a scroll view's list runs on past its edges along the
+        // way it scrolls.
         if (Clipped(d)) {
             const Box text = BoundsOf(d), clip = ClipOf(d);
-            if (text.x0 < clip.x0 - kTolerance || text.y0 < clip.y0 - kTolerance || text.x1 > clip.x1 + kTolerance ||
-                text.y1 > clip.y1 + kTolerance)
+            bool scrollsX = false, scrollsY = false;
+            for (UIPanel* p = label->panel(); p != nullptr;) {
+                if (const UIScrollView* view = p->gameObject()->GetComponent<UIScrollView>(); view != nullptr && p->hasClipping()) {
+                    scrollsX = scrollsX || view->canMoveHorizontally();
+                    scrollsY = scrollsY || view->canMoveVertically();
+                }
+                const engine::Transform* parent = p->transform()->parent();
+                p = parent != nullptr ? UIPanel::Find(parent) : nullptr;
+            }
+            const bool cutX = text.x0 < clip.x0 - kTolerance || text.x1 > clip.x1 + kTolerance;
+            const bool cutY = text.y0 < clip.y0 - kTolerance || text.y1 > clip.y1 + kTolerance;
+            if ((cutX && !scrollsX) || (cutY && !scrollsY))
                 Put(i, "cut", "text " + RectText(text) + " clipped to " + RectText(clip) + " " + Quote(label->text()));
         }
         // Contrast with what lies beneath.
@@ -366,8 +378,9 @@ struct Checker {
             for (size_t j = i + 1; j < drawn.size(); ++j) {
                 if (!drawn[j].label || drawn[j].glyphs.empty() || !inView[j] || hidden[j] || ShadowPair(i, j)) continue;
                 const Box in = Intersect(a, Shown(drawn[j]));
+                // Named on the one drawn over the other.
                 if (in.width() > kTolerance && in.height() > kTolerance)
-                    Put(i, "overlap", "with " + paths[j] + " over " + Size(in.width(), in.height()));
+                    Put(j, "overlap", "over " + paths[i] + " by " + Size(in.width(), in.height()));
             }
         }
     }

@@ -14,9 +14,11 @@
 //     label inside an inactive page (a hidden tab): its own object is active;
 //   - "cut": a label whose text does not fit its box by its overflow mode (shrink and clamp:
 //     the text does not fit even at the size it shrank to; resize-height: wider than its box;
-//     resize-freely never), or whose printed text passes its clipping panels' region;
-//   - "overlap": a label whose printed text rectangle meets another's (by more than a pixel
-//     each way), a label and its shadow copy (the same text within 3 pixels) aside;
+//     resize-freely never), or whose printed text passes its clipping panels' region (along
+//     the way a scroll view on a clipping panel scrolls, a list runs on past its edges);
+//   - "overlap": a label whose printed text rectangle meets that of one drawn before it (by
+//     more than a pixel each way), a label and its shadow copy (the same text within 3 pixels)
+//     aside;
 //   - "contrast": a label whose characters stand out from what lies under them (the picture
 //     drawn without labels) by a contrast ratio below kMinContrast (WCAG relative luminance;
 //     the median over its characters; an outline or shadow effect, or a copy of the text drawn

@@ -21,6 +21,7 @@
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "support/LogCapture.h"
@@ -188,11 +189,20 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Label(list, "Line", kLong, 0, 0, 0);
              Label(list, "Inside", "Fits", 0, 30, 0);
          }, {"cut Screen/List/Line"}},
+        {"a list row past the edge its scroll view scrolls across", [](Scene& s) {
+             GameObject* list = widgettest::AddPanel(s.panel, "List", 1);
+             auto* p = list->GetComponent<widgets::UIPanel>();
+             p->set_clipping(widgets::UIPanel::Clipping::SoftClip);
+             p->set_baseClipRegion(engine::Vector4(0, 0, 400, 100));
+             list->AddComponent<widgets::UIScrollView>()->movement = widgets::UIScrollView::Movement::Vertical;
+             Label(list, "Row", "Next row", 0, -50, 0);
+             Label(list, "Wide", kLong, 0, 0, 0);
+         }, {"cut Screen/List/Wide"}},
         // ---- overlap ----
         {"two labels printed over each other", [](Scene& s) {
              Label(s.panel, "Title", "Victory", 0, 0, 0);
              Label(s.panel, "Reward", "Gold 100", 10, 5, 1);
-         }, {"overlap Screen/Title"}},
+         }, {"overlap Screen/Reward"}},
         {"two labels side by side", [](Scene& s) {
              Label(s.panel, "Title", "Victory", -150, 0, 0);
              Label(s.panel, "Reward", "Gold 100", 150, 0, 1);
