@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -172,11 +173,12 @@ engine::Vector2 NeededSize(UILabel& label) {
 }
 
 struct Checker {
-    Checker(int w, int h, const std::vector<Drawn>& d, const engine::PixelImage* b)
-        : width(w), height(h), drawn(d), beneath(b) {}
+    Checker(int w, int h, const std::vector<Drawn>& d, const engine::PixelImage* p, const engine::PixelImage* b)
+        : width(w), height(h), drawn(d), picture(p), beneath(b) {}
     int width = 0, height = 0;
     const std::vector<Drawn>& drawn;
-    const engine::PixelImage* beneath = nullptr;  // the picture without labels
+    const engine::PixelImage* picture = nullptr;  // the picture
+    const engine::PixelImage* beneath = nullptr;  // the same without labels
     std::vector<ScreenFinding> out;
     std::unordered_set<std::string> seen;  // kind + path, each once
     std::vector<std::string> paths;
@@ -324,7 +326,13 @@ struct Checker {
                 Put(i, "cut", "text " + RectText(text) + " clipped to " + RectText(clip) + " " + Quote(label->text()));
         }
         // Contrast with what lies beneath.
-        if (beneath == nullptr || isHidden) return;
+        if (beneath == nullptr || picture == nullptr || isHidden) return;
+        // Ink that leaves no trace in the picture is covered by what was drawn over the interface
+        // (a device's screen): out of view.
+        bool shows = false;
+        for (const Drawn::Glyph& gl : d.glyphs)
+            shows = shows || Differs(Intersect(Intersect({gl.x0, gl.y0, gl.x1, gl.y1}, ClipOf(d)), screenBox));
+        if (!shows) return;
         std::vector<double> ratios;
         double r = 0, g = 0, b = 0, n = 0;
         Color textColour;
@@ -355,6 +363,18 @@ struct Checker {
         const Color mean(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n), 1.0f);
         Put(i, "contrast",
             std::string("ratio ") + ratio + ", text " + Hex(textColour) + " on " + Hex(mean) + " " + Quote(label->text()));
+    }
+
+    // Whether the picture differs from the one drawn without labels inside the box.
+    bool Differs(const Box& b) const {
+        const int x0 = std::max(0, static_cast<int>(std::floor(b.x0))), y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
+        const int x1 = std::min(picture->width(), static_cast<int>(std::ceil(b.x1)));
+        const int y1 = std::min(picture->height(), static_cast<int>(std::ceil(b.y1)));
+        for (int y = y0; y < y1; ++y)
+            if (x1 > x0 && std::memcmp(picture->Row(y) + static_cast<size_t>(x0) * 4, beneath->Row(y) + static_cast<size_t>(x0) * 4,
+                                       static_cast<size_t>(x1 - x0) * 4) != 0)
+                return true;
+        return false;
     }
 
     // Whether the art drawn last beneath the box's centre (before widget i) is placeholder art
@@ -446,7 +466,7 @@ std::optional<ScreenCheck::Look> ScreenCheck::LookAt(const UICamera* camera, int
         withoutLabels.withoutLabels = true;
         beneath = UIRenderer::Render(camera, width, height, nullptr, &withoutLabels);
     }
-    Checker checker(width, height, record.drawn, beneath ? &*beneath : nullptr);
+    Checker checker(width, height, record.drawn, &*picture, beneath ? &*beneath : nullptr);
     checker.Run();
     Invisible(camera, checker.out);
     return Look{std::move(*picture), std::move(checker.out)};

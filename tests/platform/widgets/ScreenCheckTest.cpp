@@ -13,6 +13,7 @@
 
 #include "../TempFolder.h"
 #include "WidgetTestKit.h"
+#include "platform/device/ViewPicture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/NGUITools.h"
@@ -21,6 +22,7 @@
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIRenderer.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -235,6 +237,14 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Label(s.panel, "Shadow", "Hello", 2, -2, 1, UILabel::Overflow::ResizeFreely, 100, 24, Color::black);
              Label(s.panel, "Text", "Hello", 0, 0, 2);
          }, {}},
+        {"faint text under what is drawn over the interface (a device's screen)", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+             widgets::UIRenderer::SetOverlayPainter([](engine::PixelImage& img) {
+                 for (int y = 0; y < img.height(); ++y)
+                     for (int x = 0; x < img.width(); ++x) img.Set(x, y, engine::Rgba(20, 20, 20));
+             });
+         }, {}},
         {"dark text on black", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
@@ -283,6 +293,8 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
         Scene scene;
         c.build(scene);
         EXPECT_EQ(scene.Findings(), c.want) << c.what;
+        // The device layer's views, as it installs them.
+        widgets::UIRenderer::SetOverlayPainter([](engine::PixelImage& p) { device::ViewPicture::Draw(p); });
     }
 }
 
