@@ -68,7 +68,7 @@ TEST_F(ClientRunBattleData, AStageWithAMainHeroTheTablesLackReachesItsVictoryAnd
     const std::string script = (world / "battle-data.play").string();
     const apptest::ClientResult run = apptest::RunClient(
         {"--data", (root / "data").string(), "--config-server", url, "--play", script},
-        {.signalAfter = "battle-data.play done", .seconds = 240});
+        {.seconds = 240});
     const int status = run.status;
     const std::string& log = run.output;
     EXPECT_EQ(status, 0) << log;

@@ -29,7 +29,7 @@ using apptest::ClientPath;
 // Runs the client with `args` until `done` appears in its output (then a hang-up asks it to
 // quit) or `seconds` pass (then it is killed); its exit status and output.
 std::pair<int, std::string> RunClient(std::vector<std::string> args, const std::string& done, int seconds) {
-    apptest::ClientResult r = apptest::RunClient(std::move(args), {.signalAfter = done.c_str(), .seconds = seconds});
+    apptest::ClientResult r = apptest::RunClient(std::move(args), {.seconds = seconds});
     return {r.status, r.output};
 }
 

@@ -54,7 +54,7 @@ protected:
                 args.insert(args.end(), {"--order-setting", std::string(env) + "." + name + "=" + url + "/order"});
         args.insert(args.end(), road.options.begin(), road.options.end());
         const std::string done = "play: " + script + " done";
-        const apptest::ClientResult run = apptest::RunClient(args, {.signalAfter = done.c_str(), .seconds = 240});
+        const apptest::ClientResult run = apptest::RunClient(args, {.seconds = 240});
         const int status = run.status;
         const std::string& output = run.output;
         EXPECT_EQ(status, 0) << output;
