@@ -368,7 +368,6 @@ void PlayScript::Finish() {
 }
 
 void PlayScript::Fail(const Step& step, const std::string& why, bool describePath) {
-    state_ = State::Failed;
     // `why` goes on from the quoted step: " did not match ..." or ": what went wrong".
     failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\"" + why;
     engine::Debug::LogError("play: " + failure_);
@@ -376,7 +375,8 @@ void PlayScript::Fail(const Step& step, const std::string& why, bool describePat
     if (describePath && !step.target.empty() && !IsViewTarget(step.target))
         engine::Debug::Log("play:   " + DescribePath(step.target));
     if (describePath && step.kind == Step::Kind::Drag) engine::Debug::Log("play:   " + DescribePath(step.typed));
-    if (shooter_) shooter_("failed");
+    if (shooter_) shooter_("failed");  // still running: the picture names the line
+    state_ = State::Failed;
 }
 
 bool PlayScript::ReadyToPress(engine::GameObject* go, const engine::Vector2& at, bool checkHit) {

@@ -49,6 +49,11 @@ TEST_F(ClientRun, LoadsTheFirstSceneAndStopsCleanlyAfterTheGivenFrames) {
     EXPECT_NE(r.output.find("SceneManager: loaded scene \"Initialization\""), std::string::npos) << r.output;
     // Every line carries its level and frame.
     EXPECT_NE(r.output.find("[info] [frame 10] client: stopped after 10 frames"), std::string::npos) << r.output;
+    // The launch line of the standard output comes in its place among the log's lines, though
+    // the output is a pipe.
+    const size_t launched = r.output.find("-> applicationDidFinishLaunching()");
+    ASSERT_NE(launched, std::string::npos) << r.output;
+    EXPECT_LT(launched, r.output.find("loaded scene \"Initialization\"")) << r.output;
     EXPECT_NE(r.output.find("client: network settings from bundled\n"), std::string::npos) << r.output;
     // The statistics kit's start finds its "config" property list and its language file.
     for (const char* file : {"no asset \"config.plist\"", "no asset \"cn.ini\"", "no asset \"default.ini\""})
@@ -1174,6 +1179,12 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
                             [&](const std::string& f) { return names(f, "SystemNoticePanel"); }));
     EXPECT_NE(index.str().find("shot City"), std::string::npos) << index.str();
     EXPECT_NE(index.str().find("<code>line "), std::string::npos) << index.str();
+    // Art the bundle lacks is summed up once, not warned piece by piece in every picture.
+    EXPECT_EQ(r.output.find("(drawn flat)"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("UISprite: unknown sprite"), std::string::npos) << r.output;
+    const size_t summary = r.output.find("client: art the bundle lacks, drawn as placeholders: ");
+    ASSERT_NE(summary, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("art the bundle lacks", summary + 1), std::string::npos) << r.output;
 }
 
 // The tests' peers in this process for the road into a new role's first fight: the configuration
@@ -1327,8 +1338,8 @@ TEST_F(ClientRun, APlayRunEndsWithItsScriptAndItsStatusSaysHow) {
         {"wait NoSuchPanel 0.5\n", "", nullptr, 1, {"did not match within 0.5 s: not there"}},
         {"wait NoSuchPanel 60\n", "", "play: line 1", 3,
          {"client: interrupted, quitting", "stopped at line 1: wait NoSuchPanel 60 before its end"}},
-        {"seconds 0.2\n", "--keep-running", "running until quit", 0,
-         {"end.play done", "client: the script passed; running until quit", "client: interrupted, quitting"}},
+        {"seconds 0.2\n", "--keep-running", "the script passed; running until quit", 0,
+         {"end.play done", "client: interrupted, quitting"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.script) + c.more);
@@ -1465,8 +1476,8 @@ TEST_F(ClientRun, TheHelpListsEveryPlayStepAndAnUnknownOptionIsCalledUnknown) {
     char buf[4096];
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) help.append(buf, n);
     EXPECT_EQ(::pclose(pipe), 0) << help;
-    for (const char* rule : {"usage: scripts/run-client.sh", "--world FILE", "keeps the client running in the city",
-                             "taken from the folder you run the command in"})
+    for (const char* rule : {"usage: scripts/run-client.sh", "--world FILE", "client running in the city until Ctrl-C",
+                             "folder you run the command in"})
         EXPECT_NE(help.find(rule), std::string::npos) << rule << "\n" << help;
 }
 

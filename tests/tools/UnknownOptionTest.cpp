@@ -23,8 +23,8 @@ TEST(UnknownOption, EachToolCallsItUnknown) {
     const fs::path out = fs::temp_directory_path() / ("unknown-option-" + std::to_string(::getpid()) + ".txt");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        // Alone, and where an input would stand.
-        for (const std::string args : {" --bogus", " --bogus x", " x --bogus"}) {
+        // Alone (where a value would be wanted), and before an input.
+        for (const char* args : {" --bogus", " --bogus x"}) {
             const std::string command = std::string("'") + c.path + "'" + args + " >'" + out.string() + "' 2>&1";
             const int status = std::system(command.c_str());
             EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << args;

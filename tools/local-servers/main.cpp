@@ -110,7 +110,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         static constexpr std::string_view kValued[] = {"--files", "--res", "--world", "--addresses", "--tables",
                                                        "--lifetime"};
         if (std::find(std::begin(kValued), std::end(kValued), arg) == std::end(kValued)) {
-            std::fprintf(stderr, "local-servers: unknown option \"%s\"\n", argv[i]);
+            std::fprintf(stderr, arg.starts_with("-") ? "local-servers: unknown option \"%s\"\n"
+                                                      : "local-servers: unexpected argument \"%s\"\n",
+                         argv[i]);
             return std::nullopt;
         }
         if (i + 1 >= argc) {
