@@ -11,6 +11,7 @@
 #include "net/ServerMessage.h"
 #include "net/UnitySocket.h"
 #include "net/records/SystemRecords.h"
+#include "platform/device/RunLoop.h"
 #include "platform/device/ViewDriver.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
@@ -454,7 +455,7 @@ PlayScript::State PlayScript::BeforeFrame() {
         };
         if (step.kind == Step::Kind::Shot) {
             // Without pictures too, so a script plays the same with and without them.
-            const bool settled = !shotReady_ || shotReady_();
+            const bool settled = (!shotReady_ || shotReady_()) && device::RunLoop::RunningAnimations() == 0;
             const bool capped = wall - startedAt_ >= kShotSettleSeconds;
             if (!settled && !capped) return state_;
             if (!settled)
@@ -580,10 +581,16 @@ PlayScript::State PlayScript::BeforeFrame() {
                 if (late) timedOut();
                 return state_;
             }
+            const bool press = step.kind == Step::Kind::Tap || step.kind == Step::Kind::Type;
+            // A finger acts on views at rest: a screen sliding in takes its taps once it is in
+            // (for at most kFillTimeOut).
+            if (press && device::RunLoop::RunningAnimations() > 0 && wall - startedAt_ < kFillTimeOut) {
+                why_ = "a device view is still moving";
+                return state_;
+            }
             std::string error;
             bool ok = true;
-            if ((step.kind == Step::Kind::Tap || step.kind == Step::Kind::Type) && beforeInput_)
-                beforeInput_();
+            if (press && beforeInput_) beforeInput_();
             if (step.kind == Step::Kind::Tap) ok = device::ViewDriver::Tap(view, &error);
             if (step.kind == Step::Kind::Type) ok = device::ViewDriver::Type(view, step.typed, true, &error);
             if (!ok) {

@@ -16,8 +16,8 @@
 //                           TEXT with spaces); fails when no keyboard opens within the time-out
 //   seconds N               lets N seconds of game time pass
 //   shot NAME               a picture of the whole screen named NAME once the open panels have
-//                           settled (at most kShotSettleSeconds; with --screenshot-dir; without
-//                           a shooter it is logged and skipped)
+//                           settled and no device view moves (at most kShotSettleSeconds; with
+//                           --screenshot-dir; without a shooter it waits the same, then is logged)
 //   scene NAME [SECONDS]    until the scene NAME is loaded and active
 //   closed TARGET [SECONDS] until TARGET is no longer there (a panel closed, a button hidden)
 //   open PANEL [SECONDS]    opens the panel of that name through the panel manager (waiting for
@@ -43,7 +43,8 @@
 // main camera shows it once it stands still; one with a click listener (a city NPC) is clicked
 // through that listener, as the scene camera's event picking would. "view:<id|#tag|text>" names a
 // device view instead (device::ViewDriver: a layout id, a tag, or a shown text; it is there when
-// it is visible; a tap goes through hit testing, a type step taps the field and types through the
+// it is visible; a tap or type waits until no device animation runs, for at most kFillTimeOut;
+// a tap goes through hit testing, a type step taps the field and types through the
 // system keyboard, then presses return). Time-outs are wall-clock time (the network runs
 // meanwhile). A step that is not met within its time-out fails the script with its line number
 // and why (not there, disabled, hidden, moving, covered by what), then logs the open panels and

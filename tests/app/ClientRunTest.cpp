@@ -400,9 +400,10 @@ TEST_F(ClientRun, TheStorePayScriptBuysAProductInStoreCoinsAndOpensThePassportSc
                                 "client: panel \"ShopUIPanel\" opened", "client: sent 0xA041",
                                 "store SDK: the purchase asks for the coin balance", "view:购买 is there",
                                 "store SDK: the purchase asks for the deduction", "view:支付成功 is there",
-                                "args = ret=0", "client: device screen \"PassPortViewController\" appeared",
-                                "shot StorePassport", "client: device screen \"CustomServerViewController\" appeared",
-                                "shot StoreService", "view:客服热线 is gone"},
+                                // (a shot step starts, then waits for the screen sliding in)
+                                "args = ret=0", "shot StorePassport", "client: device screen \"PassPortViewController\" appeared",
+                                "shot StoreService", "client: device screen \"CustomServerViewController\" appeared",
+                                "view:客服热线 is gone"},
                                {"POST /store/platform/sdk/login", "GET /store/platform/sdk/user/balance",
                                 "POST /store/platform/sdk/user/deduct", "GET /store/platform/sdk/user/balance"},
                                true,
@@ -1184,7 +1185,7 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
     EXPECT_EQ(r.output.find("UISprite: unknown sprite"), std::string::npos) << r.output;
     const size_t summary = r.output.find("client: art the bundle lacks, drawn as placeholders: ");
     ASSERT_NE(summary, std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("art the bundle lacks", summary + 1), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("art the bundle lacks", r.output.find('\n', summary)), std::string::npos) << r.output;
 }
 
 // The tests' peers in this process for the road into a new role's first fight: the configuration
