@@ -41,14 +41,21 @@ TEST_F(ClientRunStore, TheVipTipScriptMeetsTheSpentStaminaAllowanceAndOpensTheNe
 
 // The stage report leaves the outcome to the server: with the own armies far too weak they all
 // fall, the server judges the fight lost from the report's army lines (no prizes, no stage
-// list), the defeat screen opens and a tap on it goes back to the city's stage selection.
+// list), the defeat screen opens with the stage's conditions shown in grey and the five
+// improvement entries each captioned with what it opens, and a tap on it goes back to the city's
+// stage selection.
 TEST_F(ClientRunStore, TheLostStageScriptEndsOnTheDefeatScreenAndComesBackToTheCity) {
     apptest::PlayAgainstThePeers(
         root / "data",
         {"stage-lost.play", "stage-lost.json",
          {"loaded scene \"city_001\"", "client: panel \"PassDetailPanel\" opened", "client: sent 0xAA01",
           "loaded scene \"fb_001\"", "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto", "client: sent 0xAA09",
-          "client: panel \"BRFailurePanel\" opened", "tap BRFailurePanel/Texture", "loaded scene \"city_001\"",
+          "client: panel \"BRFailurePanel\" opened",
+          "BRFailurePanel/RealPanel/Conditions/ConProto(Clone)/Desc_gray is there, showing \"通关即可\"",
+          "UpgradeEquipBtn/Caption is there, showing \"强化装备\"", "UpgradeHeroBtn/Caption is there, showing \"升级武将\"",
+          "TrainWarriorBtn/Caption is there, showing \"培养武将\"", "SettingStoneBtn/Caption is there, showing \"镶嵌宝石\"",
+          "UpgradeStrategicsBtn/Caption is there, showing \"升级兵法\"", "tap BRFailurePanel/Texture",
+          "loaded scene \"city_001\"",
           "client: panel \"PassSelectPanel\" opened", "PassSelectPanel is gone", "MainUIPanel is there"},
          {"local-servers: 0xAA01 fight type 1, mode \"1,1,10101\"\n",
           "game server got message 0xAA09, answered 0xAA06\n", "local-servers:   0xAA09 x1 -> 0xAA06\n"},

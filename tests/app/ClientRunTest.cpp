@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -35,6 +36,13 @@
 #include "peers/RoleScripts.h"
 #include "peers/StageScripts.h"
 #include "platform/engine/AssetBundleArchive.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PixelImage.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/NGUITools.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UITexture.h"
+#include "support/UIWorld.h"
 
 namespace client_run_test {
 
@@ -866,16 +874,48 @@ TEST_F(ClientRun, TheGemsScriptComposesAllAndInlaysAGemIntoTheMainHerosSword) {
                                 "game server got message 0xAC00, answered 0xAC01, 0xD101"}});
 }
 
+// The colour the renderer paints a texture that has no image (a box in its name's colour), read
+// from a picture of one such texture.
+uint32_t FlatTextureColour(const std::string& name) {
+    widgets::testing::UIWorld world;
+    engine::GameObject* camera = world.CreateUIRoot()->transform()->Find("Camera")->gameObject();
+    engine::GameObject* panel = widgets::NGUITools::AddChild(camera);
+    panel->AddComponent<widgets::UIPanel>();
+    auto* texture = widgets::NGUITools::AddChild(panel)->AddComponent<widgets::UITexture>();
+    texture->SetDimensions(200, 200);
+    texture->set_mainTexture(name);
+    world.Step(1);
+    std::optional<engine::PixelImage> picture = world.Render();
+    return picture ? picture->At(picture->width() / 2, picture->height() / 2) : 0;
+}
+
 // The line-up from the city's heroes button: a listed head dragged onto the second camp slot
-// sends one 0xA605, the server answers 0xA606 and the slot shows the hero.
+// sends one 0xA605, the server answers 0xA606 and the slot shows the hero: its head picture
+// active and drawn, not covered by the relation mark or the slot's relation effect, which both
+// show in the last picture (taken within the mark's 2.5 s).
 TEST_F(ClientRun, TheLineUpScriptDragsAListedHeroOntoTheSecondCampSlot) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"lineup.play", nullptr,
                                {"client: panel \"NewHerosUIPanel\" opened", "Grid/Item2/HeroHead/35000022 is there",
                                 "dropped on NewHerosUIPanel/RealPanel/Info/FetterPanel/Camp/2",
                                 "client: sent 0xA605", "client: handled 0xA606",
-                                "Camp/2/Content/Head/35000022 is there"},
-                               {"game server got message 0xA605, answered 0xA606"}});
+                                "Camp/2/Content/Head/35000022 is there",
+                                "Camp/2/Content/Head/35000022/TextureIcon is there",
+                                "Camp/2/Content/Head/35000022/SpriteFetter is there",
+                                "FetterPanel/Effect/2 is there"},
+                               {"game server got message 0xA605, answered 0xA606"},
+                               false, {"-lineup.png"}});
+    // The hero's picture has no image here: a box of its own colour, 78 x 78 in the slot. The
+    // hero list fills the left of the screen; on the right only the camp slot shows this hero.
+    const uint32_t hero = FlatTextureColour("35000022_s");
+    std::optional<engine::PixelImage> shot;
+    for (const auto& e : fs::directory_iterator(data / "play-shots"))
+        if (e.path().filename().string().ends_with("-lineup.png")) shot = engine::PixelImage::LoadPng(e.path());
+    ASSERT_TRUE(shot);
+    int seen = 0;
+    for (int y = 0; y < shot->height(); ++y)
+        for (int x = shot->width() / 2; x < shot->width(); ++x) seen += shot->At(x, y) == hero ? 1 : 0;
+    EXPECT_GT(seen, 78 * 78 / 2) << "pixels of the hero's picture in the camp slot";
 }
 
 // The five-slot formation panel opened by name: the server's formation fills its slots, a tap
@@ -920,7 +960,10 @@ TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMem
 TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsResult) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     // The first red hero falls (its kill tip), then the red towers and the red camp: the won
-    // count-down, the report and the victory, before the 150 s row runs out.
+    // count-down, the report and the victory, before the 150 s row runs out: three stars, the
+    // stage's conditions, the fight time and the stage's prizes; the server records the stage
+    // (its list follows the end reply) and the stage selection the way back reopens shows the
+    // next stage open.
     PlayAgainstThePeers(data, {"mutual-stage.play", "mutual-stage.json",
                                {"loaded scene \"city_001\"", "client: panel \"PassSelectPanel\" opened",
                                 "client: panel \"PassDetailPanel\" opened", "client: sent 0xAA01",
@@ -933,17 +976,26 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
                                 "client: panel \"AttackMutualKillTipsPanel\" opened",
                                 "lane battle: the red side's towers fell, its camp can be attacked",
                                 "client: panel \"FightCheckDelayPanel\" opened", "AttackMutualManager.RequestFightEnd",
-                                "client: sent 0xAA09", "client: panel \"BRSuccessPanel\" opened"},
+                                "client: sent 0xAA09",
+                                "client: panel \"BRSuccessPanel\" opened",
+                                "effect_ui_jiesuanshengli/Stars/3 is there",
+                                "Conditions/ConProto(Clone)/Desc is there, showing \"通关即可\"",
+                                "BRSuccessPanel/RealPanel/Time is there, showing \"",
+                                "Grid/Item(Clone)/Name is there, showing \"小经验丹\"",
+                                "client: panel \"BRBattleReportPanel\" opened", "loaded scene \"city_001\"",
+                                "client: panel \"PassSelectPanel\" opened", "PassParent/pass_9/Stars is there",
+                                "PassSelectPanel is gone", "MainUIPanel is there"},
                                {"game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
                                 "local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n",
-                                "game server got message 0xAA09, answered 0xAA06"}});
+                                "game server got message 0xAA09, answered 0xAA06, 0xA517\n"}});
 }
 
 // The mutual attack against stored teams from the activity entry's "XiaLuXiangFeng" tile: the
 // entry screen, entry 1's opponent from the world's "mutualAttack" section on the opponent screen,
 // the start of the lane fight (type 11) from the world's arena-type fights, played on automatic:
 // the first red hero falls (its kill tip), then the red towers and camp, so the result is the
-// victory, reported well inside the 150 s lane row.
+// victory, reported well inside the 150 s lane row; it shows the prizes of entry 1's bag (its
+// hero first), then the report and the way back to the city.
 TEST_F(ClientRun, TheMutualAttackScriptGoesFromTheEntryAndOpponentScreensIntoTheLaneFight) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"mutual-attack.play", "mutual-attack.json",
@@ -956,7 +1008,10 @@ TEST_F(ClientRun, TheMutualAttackScriptGoesFromTheEntryAndOpponentScreensIntoThe
                                 "client: panel \"AttackMutualKillTipsPanel\" opened",
                                 "lane battle: the red side's towers fell, its camp can be attacked",
                                 "AttackMutualManager.RequestFightEnd", "client: sent 0xAA09",
-                                "client: panel \"BRSuccessPanel\" opened"},
+                                "client: panel \"BRSuccessPanel\" opened",
+                                "Grid/Item(Clone)/Name is there, showing \"红脸将军\"",
+                                "client: panel \"BRBattleReportPanel\" opened", "loaded scene \"city_001\"",
+                                "MainUIPanel is there"},
                                {"game server got message 0xE001, answered 0xE002",
                                 "game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
                                 "local-servers: 0xAA01 fight type 11, mode \"720\"\n",
@@ -1860,7 +1915,8 @@ TEST_F(ClientRun, TheVipScriptPagesTheVipWindowAndClaimsTheLevelsGiftBag) {
 // The social and sharing scripts: each reaches its window from the city against the local
 // servers (the friend list's reply opening the friends window, the club's the club window: the
 // clubs to join, a join answered at once, the own club's lobby and its event list; the
-// settings screen's share entry the sharing screen and its reward).
+// settings screen's share entry the sharing screen and its reward, its notification entry the
+// notification settings, its change of role the log-out).
 TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     const PlayRun runs[] = {
@@ -1889,6 +1945,11 @@ TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
         {"share.play", nullptr,
          {"client: panel \"SettingsPanel\" opened", "client: panel \"WeChatShareUIPanel\" opened",
           "client: panel \"PackageGainPanel\" opened"}},
+        // The notification settings asked for and shown; the log-out back to the role selection.
+        {"settings.play", nullptr,
+         {"client: panel \"PushSettingsUIPanel\" opened", "PushSettingsUIPanel is gone",
+          "SceneManager: loaded scene \"Login\"", "client: panel \"CreateSelectRolePanel\" opened"},
+         {"game server got message 0xB301, answered 0xB302\n", "game server got message 0xA015, answered 0xA016\n"}},
     };
     for (const PlayRun& run : runs) {
         SCOPED_TRACE(run.script);

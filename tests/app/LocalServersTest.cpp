@@ -2494,6 +2494,83 @@ TEST_F(LocalServers, TheMutualAttackOpponentOfEachDifficultyComesFromTheWorldFil
     }
 }
 
+// The lane battles' end replies, byte for byte (result, fight type, param, stars met, star-condition
+// numbers, prizes {no, num, itemType, sweep}, second prizes, shop flag). Against a matched
+// opponent (type 11, mode: its role id): a win gives the prize bag of the lane row for the main
+// hero's level (25: row 1) at the opponent's difficulty, a loss nothing; each fight spends an
+// attempt. The lane-battle stage (type 13) ends as a stage: its stars against the stage row's
+// conditions, the world's stage prizes, and the stage recorded in the new stage list (3 stars,
+// one challenge fewer, the story seen, the next stage opened).
+TEST_F(LocalServers, TheLaneBattleEndsGiveTheirPrizesAndRecordTheStage) {
+    using pvetest::Wire;
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + std::min<size_t>(24, reply.size()), reply.end()); };
+    auto report = [](uint8_t winSide) {
+        return Wire().i32(0).i64(7001).i32(1).u8(1).u8(winSide).str("").i16(-1).i32(0).i32(0).i16(60).i32(0).b;
+    };
+    {
+        GameLink link(root);
+        ASSERT_GE(link.fd, 0) << link.servers.output();
+        struct Case {
+            const char* opponent;
+            uint8_t winSide;
+            pvetest::Bytes prizes;  // prizeNum and the list
+        } cases[] = {
+            {"720", 0, Wire().i32(2).str("35000001").i32(1).u8(0).u8(0).str("38100001").i32(2).u8(0).u8(0).b},
+            {"722", 0, Wire().i32(2).str("money").i32(5000).u8(1).u8(0).str("38100001").i32(6).u8(0).u8(0).b},
+            {"722", 1, Wire().i32(0).b},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.opponent) + (c.winSide == 0 ? " won" : " lost"));
+            ASSERT_TRUE(link.Send(0xAA01, Wire().u8(11).u8(1).str(c.opponent).i32(0).b));
+            ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xAA02);
+            ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xAA07);
+            ASSERT_TRUE(link.Send(0xAA09, report(c.winSide)));
+            const pvetest::Bytes end = ReadReply(link.fd);
+            ASSERT_EQ(IdOf(end), 0xAA06);
+            pvetest::Bytes expected = Wire().i32(1).i32(11).str("").str("").str("0,0,0").b;
+            expected.insert(expected.end(), c.prizes.begin(), c.prizes.end());
+            const pvetest::Bytes tail = Wire().i32(0).i32(0).b;  // no second prizes, no shop notice
+            expected.insert(expected.end(), tail.begin(), tail.end());
+            EXPECT_EQ(body(end), expected);
+        }
+        ASSERT_TRUE(link.Send(0xE001, Wire().i32(1).b));
+        const pvetest::Bytes opponent = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(opponent), 0xE002);
+        Body b{opponent};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.u8(), 2) << "three of the five attempts spent";
+    }
+    GameLink link(root, {"--world", (World().parent_path() / "mutual-stage.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto fight = [&](uint8_t winSide) {
+        EXPECT_TRUE(link.Send(0xAA01, Wire().u8(13).u8(1).str("1,1,10108").i32(0).b));
+        EXPECT_EQ(IdOf(ReadReply(link.fd)), 0xAA02);
+        EXPECT_EQ(IdOf(ReadReply(link.fd)), 0xAA07);
+        EXPECT_TRUE(link.Send(0xAA09, report(winSide)));
+        return ReadReply(link.fd);
+    };
+    const pvetest::Bytes lost = fight(1);
+    ASSERT_EQ(IdOf(lost), 0xAA06);
+    EXPECT_EQ(body(lost), Wire().i32(1).i32(13).str("").str("").str("1,2,3").i32(0).i32(0).i32(0).b);
+    const pvetest::Bytes won = fight(0);
+    ASSERT_EQ(IdOf(won), 0xAA06);
+    EXPECT_EQ(body(won), Wire()
+                             .i32(1).i32(13).str("").str("1,2,3").str("1,2,3")
+                             .i32(3).str("38100001").i32(2).u8(0).u8(0).str("money").i32(500).u8(1).u8(0)
+                             .str("exp").i32(120).u8(2).u8(0)
+                             .i32(0).i32(0).b);
+    const pvetest::Bytes list = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(list), 0xA517);
+    // {chapterType, chapterNo, battleNo, starNum, showStory, canFightNum, fightTime, goldNum}
+    Wire stages;
+    stages.i32(1).i32(9);
+    for (int32_t no = 10101; no <= 10107; ++no) stages.u8(1).i16(1).i32(no).u8(3).u8(1).i32(5).i64(0).u8(0);
+    stages.u8(1).i16(1).i32(10108).u8(3).u8(1).i32(4).i64(0).u8(0);
+    stages.u8(1).i16(1).i32(10109).u8(0).u8(0).i32(5).i64(0).u8(0);
+    stages.str("10109");
+    EXPECT_EQ(body(list), stages.b);
+}
+
 TEST_F(LocalServers, TheDefenceFightsAreAnsweredFromTheWorldFile) {
     GameLink link(root);
     ASSERT_GE(link.fd, 0) << link.servers.output();
@@ -2561,6 +2638,136 @@ TEST_F(LocalServers, ARequestWithoutARouteIsLoggedAsUnanswered) {
     ASSERT_TRUE(link.servers.ReadUntil([](const std::string& out) {
         return out.find("game server got message 0xFC01, unanswered\n") != std::string::npos;
     })) << link.servers.output();
+}
+
+// The body of a reply (after its 24-byte head).
+pvetest::Bytes BodyOf(const pvetest::Bytes& reply) {
+    return reply.size() < 24 ? pvetest::Bytes{} : pvetest::Bytes(reply.begin() + 24, reply.end());
+}
+
+// The road's 0xA007 for one of the world's roles: IP, account, password digest, validation,
+// client type, push token, package, role.
+pvetest::Bytes LogInBody(int32_t roleId) {
+    return pvetest::Wire().i32(0).str("acc").str("").str("").i32(2).str("").str("").i32(roleId).b;
+}
+
+// The role's own requests besides the road: each answered by its reply from the run's state
+// (golden bodies from the records' layouts), the name and the push settings kept for the run,
+// the push setting itself unanswered, and a log-out that lists the roles and ends the log-in.
+TEST_F(LocalServers, TheRolesOwnRequestsAreAnsweredAndKeptForTheRun) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA007, LogInBody(31)));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xA006);
+    struct Case {
+        int32_t request;
+        pvetest::Bytes body;
+        int32_t reply;
+        pvetest::Bytes golden;  // the reply's body; empty: only its result is checked
+        int32_t result;
+    };
+    using B = pvetest::Bytes;
+    const Case cases[] = {
+        // Name checks (account, name): a name of the account's, the city's or nobody's.
+        {0xA003, pvetest::Wire().str("acc").str("Bo").b, 0xA004, {0, 0, 0, 0}, 0},
+        {0xA003, pvetest::Wire().str("acc").str("Cai").b, 0xA004, {0, 0, 0, 0}, 0},
+        {0xA003, pvetest::Wire().str("acc").str("Zoe").b, 0xA004, {0, 0, 0, 1}, 1},
+        // The queue: result 1, account "acc", index 0, num 0, flag 1 (the wait is over).
+        {0xA011, pvetest::Wire().str("acc").b, 0xA012, B{0, 0, 0, 1, 0, 3, 'a', 'c', 'c', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 1},
+        // A look at the city's role 40: result 1, role id (long), "Cai", sex 0, fight values 0.
+        {0xA021, pvetest::Wire().i64(40).b, 0xA022,
+         B{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 40, 0, 3, 'C', 'a', 'i', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
+        {0xA021, pvetest::Wire().i64(99).b, 0xA022, {}, 0},
+        // No gift code is known: refused.
+        {0xA02E, pvetest::Wire().str("GIFT-1").b, 0xA02F, {0, 0, 0, 0}, 0},
+        // Renames: a name taken, too long, then a free one: result 1, the new name.
+        {0xA02A, pvetest::Wire().str("Bo").b, 0xA02B, {}, 0},
+        {0xA02A, pvetest::Wire().str(std::string(21, 'x')).b, 0xA02B, {}, 0},
+        {0xA02A, pvetest::Wire().str("Zoe").b, 0xA02B, B{0, 0, 0, 1, 0, 3, 'Z', 'o', 'e'}, 1},
+        // The renamed role's name is taken from now on.
+        {0xA003, pvetest::Wire().str("acc").str("Zoe").b, 0xA004, {0, 0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        ASSERT_TRUE(link.Send(c.request, c.body));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), c.reply);
+        EXPECT_EQ(Body{reply}.i32(), c.result);
+        if (!c.golden.empty()) EXPECT_EQ(BodyOf(reply), c.golden);
+    }
+
+    // The role information carries the new name: result 1, role id 31 (long), "Zoe".
+    ASSERT_TRUE(link.Send(0xA019));
+    const pvetest::Bytes info = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(info), 0xA020);
+    Body infoBody{info};
+    EXPECT_EQ(infoBody.i32(), 1);
+    EXPECT_EQ(infoBody.i32(), 0);  // the long's high half
+    EXPECT_EQ(infoBody.i32(), 31);
+    EXPECT_EQ(infoBody.str(), "Zoe");
+
+    // Notifications 3 and 5 switched off, 3 on again (no, state 1 on / 2 off): no answer to
+    // them; the query lists "5".
+    for (const auto& [no, state] : {std::pair{3, 2}, {5, 2}, {3, 1}})
+        ASSERT_TRUE(link.Send(0xB303, pvetest::Wire().i32(no).u8(static_cast<uint8_t>(state)).b));
+    ASSERT_TRUE(link.Send(0xB301));
+    const pvetest::Bytes push = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(push), 0xB302) << "the settings get no reply of their own";
+    EXPECT_EQ(BodyOf(push), (B{0, 0, 0, 1, 0, 1, '5'}));
+
+    // The log-out: result 1, role 31, the two roles (31 now "Zoe"); a second one is refused.
+    ASSERT_TRUE(link.Send(0xA015, pvetest::Wire().i32(31).b));
+    const pvetest::Bytes out = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(out), 0xA016);
+    Body outBody{out};
+    EXPECT_EQ(outBody.i32(), 1);
+    EXPECT_EQ(outBody.i32(), 31);
+    EXPECT_EQ(outBody.i32(), 2);
+    EXPECT_EQ(outBody.i32(), 31);
+    EXPECT_EQ(outBody.str(), "Zoe");
+    ASSERT_TRUE(link.Send(0xA015, pvetest::Wire().i32(31).b));
+    const pvetest::Bytes again = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(again), 0xA016);
+    EXPECT_EQ(Body{again}.i32(), 0) << "no role is logged in any more";
+}
+
+// The fight re-entry and return, the escort help and the team's join and invitation: each
+// request with its reply (golden bodies from the records' layouts) on the bundled world.
+TEST_F(LocalServers, FightReturnsEscortHelpAndTeamInvitationsAreAnswered) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA007, LogInBody(31)));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xA006);
+    auto exchange = [&link](int32_t request, const pvetest::Bytes& body, int32_t replyId) {
+        EXPECT_TRUE(link.Send(request, body));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), replyId) << std::hex << request;
+        return BodyOf(reply);
+    };
+    using B = pvetest::Bytes;
+    // No fight to re-enter: result 2, fight type 0, no server, no ticket.
+    EXPECT_EQ(exchange(0xC017, {}, 0xC018), (B{0, 0, 0, 2, 0, 0, 0, 0, 0}));
+    // Back to the city: result 1.
+    EXPECT_EQ(exchange(0xC021, {}, 0xC022), (B{0, 0, 0, 1}));
+    // A friend asked to escort along refuses: result 1, friend 40, "Cai", help type 2, silver 0;
+    // a role not among the friends is refused.
+    EXPECT_EQ(exchange(0xAC1C, pvetest::Wire().i32(40).b, 0xAC1D),
+              (B{0, 0, 0, 1, 0, 0, 0, 40, 0, 3, 'C', 'a', 'i', 2, 0, 0, 0, 0}));
+    EXPECT_EQ(exchange(0xAC1C, pvetest::Wire().i32(50).b, 0xAC1D).at(3), 0);
+    // Nobody asked for help: an answer is refused (result 0, helper 0).
+    EXPECT_EQ(exchange(0xAC1E, pvetest::Wire().i32(40).u8(1).b, 0xAC1F), (B{0, 0, 0, 0, 0, 0, 0, 0}));
+    // No other leader's team is open: result 0, no members.
+    EXPECT_EQ(exchange(0xC037, pvetest::Wire().i32(50).b, 0xC038), (B{0, 0, 0, 0, 0, 0, 0, 0}));
+    // An invitation needs the role's open team with a place left and a friend.
+    EXPECT_EQ(exchange(0xC051, pvetest::Wire().i32(40).b, 0xC054), (B{0, 0, 0, 0}));
+    ASSERT_TRUE(link.Send(0xC033));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xC034);
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xC046);
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xC046);
+    EXPECT_EQ(exchange(0xC051, pvetest::Wire().i32(40).b, 0xC054), (B{0, 0, 0, 0})) << "the team is full";
+    EXPECT_EQ(exchange(0xC039, pvetest::Wire().i32(732).b, 0xC040).at(3), 1);
+    EXPECT_EQ(exchange(0xC051, pvetest::Wire().i32(50).b, 0xC054), (B{0, 0, 0, 0})) << "not a friend";
+    EXPECT_EQ(exchange(0xC051, pvetest::Wire().i32(40).b, 0xC054), (B{0, 0, 0, 1}));
 }
 
 // The reconnection notice (0xFFFA, a head without body, whose head names the role) is answered

@@ -93,5 +93,28 @@ TEST_F(CampSlotPicture, AFilledCampSlotShowsItsHerosPicture) {
     EXPECT_GT(Differing(*filled, *empty, area), 300) << "of 400 pixels at the head's centre";
 }
 
+// The slot's hero with an active relation (35000021 stands in the first relation slot): the
+// relation glow of the slot and, after the hero joins, its relation mark light up, and the head's
+// centre still shows the hero's picture as it does with neither.
+TEST_F(CampSlotPicture, TheRelationMarkAndGlowLeaveTheHerosPictureInSight) {
+    const RosterHero main{11, 30000001, 25, 1, 1, 0, {}};
+    Own({main, {15, 35000022, 22, 2, 2, 1, {}}, {16, 35000021, 20, 6, 2, 1, {}}});
+    const auto plain = Draw();
+    ASSERT_TRUE(plain);
+    const engine::Rect area = Centre(1, plain->height());
+    screen->HideOrShowFetterEffect(true);
+    screen->RefreshFetterChangeTips(15);
+    world.Step(5);
+    const std::string head = std::string(kCamp) + "1/Content/Head/35000022";
+    ASSERT_TRUE(world.IsVisible(head + "/TextureIcon"));
+    ASSERT_TRUE(world.IsVisible(head + "/SpriteFetter")) << "the mark is lit";
+    ASSERT_FALSE(screen->campEffectList.empty());
+    engine::GameObject* glow = screen->campEffectList[0].get();
+    ASSERT_TRUE(glow && glow->activeInHierarchy()) << "the glow is lit";
+    const auto marked = world.Render();
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(Differing(*plain, *marked, area), 0) << "of 400 pixels at the head's centre";
+}
+
 }  // namespace
 }  // namespace game::hero_camp_slot_picture_test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "protocol/hero/HeroMsgReceiver.h"
 #include "support/LogCapture.h"
@@ -495,6 +497,44 @@ TEST_F(HeroScreen, AttributeValuesAndTheirRows) {
         world.mgr().CloseUI(MainHeroDetailShow::kPanelName);
         world.Step();
     }
+}
+
+// Every caption shows whole inside the list's clipped area, and its value starts 10 units after
+// the caption's text, on the first fill as on a refill.
+TEST_F(HeroScreen, EveryAttributeCaptionShowsWholeAndItsValueFollowsIt) {
+    Own();
+    Transform* t = world.mgr().OpenUI(MainHeroDetailShow::kPanelName, true);
+    ASSERT_TRUE(t);
+    auto* pop = t->gameObject()->GetComponent<MainHeroDetailShow>();
+    auto* list = t->Find("RealPanel/DetailPanel/ScrollViewDetail")->gameObject()->GetComponent<widgets::UIPanel>();
+    Transform* grid = t->Find("RealPanel/DetailPanel/ScrollViewDetail/GridDetail");
+    ASSERT_TRUE(pop && list && grid);
+    for (int fill = 0; fill < 2; ++fill) {
+        SCOPED_TRACE(fill);
+        pop->InitDetailData();
+        world.Step(2);
+        const std::vector<engine::Vector3> area = list->worldCorners();
+        int rows = 0;
+        for (int i = 0; i < grid->childCount(); ++i) {
+            Transform* row = grid->GetChild(i);
+            if (!row->gameObject()->activeSelf()) continue;
+            SCOPED_TRACE(row->gameObject()->name());
+            auto* caption = row->Find("LabelPropertyName")->gameObject()->GetComponent<widgets::UILabel>();
+            auto* value = row->Find("LabelPropertyValue")->gameObject()->GetComponent<widgets::UILabel>();
+            ++rows;
+            EXPECT_EQ(caption->processedText(), caption->text()) << "nothing of the caption is cut";
+            const std::vector<engine::Vector3> box = caption->worldCorners();
+            EXPECT_GE(box[0].x, area[0].x - 0.001f) << "the caption starts inside the list";
+            EXPECT_LE(box[2].x, area[2].x + 0.001f);
+            EXPECT_GE(static_cast<float>(caption->width()), caption->printedSize().x);
+            EXPECT_NEAR(value->transform()->localPosition().x,
+                        caption->transform()->localPosition().x + std::ceil(caption->printedSize().x) + 10.0f, 0.5f)
+                << "the value follows the caption's text";
+        }
+        EXPECT_GT(rows, 3);
+    }
+    world.mgr().CloseUI(MainHeroDetailShow::kPanelName);
+    world.Step();
 }
 
 // ---- the avatar ---------------------------------------------------------------------------------

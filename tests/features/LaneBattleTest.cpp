@@ -691,12 +691,10 @@ TEST_F(LaneBattle, TheReportCarriesIdsRatiosTheKilledNpcAndTheElapsedTimeByFight
         Warrior* camp = Camp(ESide::SIDE_Red);
         camp->getWarriorData().armyId = "NPC_17";
         camp->set_CurrHp(camp->getWarriorData().hp * 0.5f);
+        // The kill target is an NPC army: it goes out as its line's number, "NPC_" dropped.
         Warrior* target = Heroes(ESide::SIDE_Red)[0];
         target->getWarriorData().isKillNpc = true;
-        target->getWarriorData().armyId = "300";
-        Warrior* bad = Heroes(ESide::SIDE_Red)[1];
-        bad->getWarriorData().isKillNpc = true;
-        bad->getWarriorData().armyId = "NPC_300";
+        target->getWarriorData().armyId = "NPC_5";
         M().totalTime = 300;
         FightData::Instance().set_Time(145);
         M().isWin = true;
@@ -706,8 +704,7 @@ TEST_F(LaneBattle, TheReportCarriesIdsRatiosTheKilledNpcAndTheElapsedTimeByFight
         EXPECT_EQ(report->getFightId(), 7001);
         EXPECT_EQ(report->getWinSide(), 0);
         EXPECT_EQ(report->getFightTime(), 155);
-        EXPECT_EQ(report->getKillNPCId(), -1);  // 300 is over 255, "NPC_300" no number: both skipped
-        EXPECT_TRUE(log_.Contains("the killed NPC's army id \"NPC_300\" is no number from 0 to 255; skipped"));
+        EXPECT_EQ(report->getKillNPCId(), 5);
         EXPECT_EQ(report->getThreeKill(), c.threeKill);
         EXPECT_EQ(report->getKillNum(), c.killNum);
         EXPECT_EQ(M().battleResult, EBattleResult::BR_BlueSideWin);
@@ -722,11 +719,11 @@ TEST_F(LaneBattle, TheReportCarriesIdsRatiosTheKilledNpcAndTheElapsedTimeByFight
             }
         EXPECT_TRUE(found);
         EXPECT_EQ(report->getFightArmyNum(), static_cast<int32_t>(report->getArmyFightingInfos().size()));
-        // A killed NPC with a byte-sized id is reported; hp 0 reports 0.
-        target->getWarriorData().armyId = "17";
+        // As the stage reports it: a number above 255 goes out whole; hp 0 reports 0.
+        target->getWarriorData().armyId = "NPC_300";
         camp->getWarriorData().hp = 0;
         M().RequestFightEnd(7001, c.isMatch);
-        EXPECT_EQ(Report()->getKillNPCId(), 17);
+        EXPECT_EQ(Report()->getKillNPCId(), 300);
         for (const auto& line : Report()->getArmyFightingInfos())
             if (line->getId() == 17 && line->getSideId() == 1 && line->getNPCtype() == c.campType) {
                 EXPECT_FLOAT_EQ(line->getCurrentHp(), 0.0f);

@@ -744,16 +744,33 @@ TEST_F(SnatchScreen, APickedCardShowsTheWonPrizeAndConfirmingReturnsToTheScreenW
     ASSERT_TRUE(world.Tap(std::string(kResult) + "Card/Card3"));
     ASSERT_TRUE(world.Tap(std::string(kResult) + "Card/Card1")) << "a second tap is ignored";
     world.Advance(0.7f);
-    auto cardItem = [&](int card) {
+    auto cardLabel = [&](int card) -> widgets::UILabel* {
         std::vector<std::string> names = Children(std::string(kResult) + "Card/Card" + std::to_string(card));
         for (const std::string& n : names)
             if (n.rfind("CommonItemShow", 0) == 0)
-                return world.LabelText(std::string(kResult) + "Card/Card" + std::to_string(card) + "/" + n + "/NameLabel(Clone)");
-        return std::string();
+                if (GameObject* go = world.FindAny(std::string(kResult) + "Card/Card" + std::to_string(card) + "/" + n +
+                                                   "/NameLabel(Clone)"))
+                    return go->GetComponent<widgets::UILabel>();
+        return nullptr;
+    };
+    auto cardItem = [&](int card) {
+        widgets::UILabel* label = cardLabel(card);
+        return label ? label->text() : std::string();
     };
     EXPECT_EQ(cardItem(3), XmlFile::Instance().GetPropInfo(38100001)->name) << "the won prize on the picked card";
     EXPECT_EQ(cardItem(1), CommonUtilsDisplay::GetEquipName(36000001, -1));
     EXPECT_EQ(cardItem(2), XmlFile::Instance().GetMagicInfo(71000002)->name);
+    // The names take the grade colours of a dark ground, with their shadow: the green of grade 2
+    // is (0, 227, 43), not the parchment's (25, 144, 23).
+    for (int card : {1, 2, 3}) {
+        widgets::UILabel* label = cardLabel(card);
+        ASSERT_TRUE(label) << card;
+        EXPECT_EQ(label->effectStyle, widgets::UILabel::Effect::Shadow) << card;
+    }
+    const engine::Color green = cardLabel(2)->color();
+    EXPECT_NEAR(green.r, 0.0f, 1e-3f);
+    EXPECT_NEAR(green.g, 227.0f / 255.0f, 1e-3f);
+    EXPECT_NEAR(green.b, 43.0f / 255.0f, 1e-3f);
     EXPECT_TRUE(Shown(std::string(kResult) + "Card/Card3/SelectBg"));
     EXPECT_FALSE(Shown(std::string(kResult) + "Card/Card1/SelectBg"));
     ASSERT_TRUE(world.Tap(std::string(kResult) + "ButtonSure"));

@@ -25,6 +25,7 @@
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Troops.h"
 #include "features/stages/PassDetailPanel.h"
+#include "platform/engine/PixelImage.h"
 #include "features/stages/PassInstanceStarManager.h"
 #include "features/stages/PassEntryUtil.h"
 #include "features/stages/PassSelectPanel.h"
@@ -454,6 +455,41 @@ TEST_F(StageDetailTest, ALockedStageShowsItsTipGreyButtonsAndNoStarsAndRefusesEv
     EXPECT_FALSE(Shown(std::string(kDetail) + "Detail/ChallengeNum"));
     peer.WaitFor(1, 100ms, SM::SERVER_START_FIGHT_REQ);
     EXPECT_EQ(Count(SM::SERVER_START_FIGHT_REQ) + Count(SM::SERVER_SWEEP_REQ), 0u);
+}
+
+// The detail page as the renderer draws it: the page stands out from what lies under it, and
+// its buttons, close button and stars from the page; a locked stage's grey buttons from the
+// page and from the buttons of a stage that can be fought.
+TEST_F(StageDetailTest, ThePageItsButtonsCloseAndStarsStandOutFromEachOther) {
+    NewPveData::Instance().GetBattleDetailList().clear();
+    NewPveData::Instance().AddBattleDetailList(peers::stage::Record(1, 1, 10101, 3));
+    NewPveData::Instance().AddBattleDetailList(peers::stage::Record(1, 1, 10102, 0));
+    // The colour at a point of a widget, in from its left edge by `in` pixels at half height.
+    auto colour = [&](const engine::PixelImage& img, const std::string& path, float in) {
+        const engine::Rect r = world.ScreenRect(std::string(kDetail) + path);
+        EXPECT_GT(r.width, 2 * in) << path;
+        return img.At(static_cast<int>(r.x + in), img.height() - 1 - static_cast<int>(r.y + r.height / 2));
+    };
+    Detail(1, 1, 10101);
+    auto open = world.Render();
+    ASSERT_TRUE(open);
+    const uint32_t page = colour(*open, "Border", 40);
+    EXPECT_NE(page, colour(*open, "Background", 10)) << "the page on its backdrop";
+    EXPECT_NE(page, engine::Rgba(255, 255, 255));
+    for (const char* path : {"FuncButton/ButtonReset", "FuncButton/ButtonFiveSweep", "FuncButton/ButtonStart",
+                             "Border/ButtonClose", "InstanceStar/GetStar/Star_1", "InstanceStar/GetStar/Star_3"}) {
+        ASSERT_TRUE(Shown(std::string(kDetail) + path)) << path;
+        EXPECT_NE(colour(*open, path, 6), page) << path;
+    }
+    const uint32_t button = colour(*open, "FuncButton/ButtonStart", 6);
+    CloseTips();
+    Detail(1, 1, 10103);  // locked: grey buttons
+    auto locked = world.Render();
+    ASSERT_TRUE(locked);
+    for (const char* path : {"FuncButton/ButtonReset", "FuncButton/ButtonFiveSweep", "FuncButton/ButtonStart"}) {
+        EXPECT_NE(colour(*locked, path, 6), page) << path;
+        EXPECT_NE(colour(*locked, path, 6), button) << path << " is grey";
+    }
 }
 
 TEST_F(StageDetailTest, AnEliteStageWithoutChallengesBuysAResetAtTheNextPrice) {

@@ -15,6 +15,7 @@
 #include "peers/BossScripts.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PixelImage.h"
 #include "platform/engine/Transform.h"
 #include "protocol/pve/PVEMsgSender.h"
 #include "support/LogCapture.h"
@@ -163,6 +164,29 @@ TEST_F(SweepResults, MoreRunsThanPrizesAndAKeywordPrizeStillRevealEveryBlock) {
     EXPECT_EQ(Cells(4), 0);
     EXPECT_EQ(Text(4, "Title/Label"), "第4次扫荡");
     EXPECT_EQ(log.Count("\"justice\""), 1u);
+}
+
+// A run's item cells are drawn over its block: the picture of a cell's centre changes when the
+// cell is taken away. Cells under the block's background leave only their count to be seen.
+TEST_F(SweepResults, ARunsItemCellsAreDrawnOverItsBlock) {
+    SweepResultPanel* panel = Sweep(2, {{"money", 50, 1, 1}, {kItem, 2, 0, 1}, {kItem, 3, 0, 2}});
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Until([&] { return panel->sweepCount == 2; }, 6.0f));
+    world.Step(3);
+    const std::string cell = std::string(kGrid) + "/prizeItem_1/Grid/OnlyDisplayItem";
+    ASSERT_TRUE(world.IsVisible(cell + "/Bg"));
+    const auto shown = world.Render();
+    ASSERT_TRUE(shown);
+    const engine::Rect r = world.ScreenRect(cell + "/Bg");
+    const int cx = static_cast<int>(r.x + r.width / 2), cy = shown->height() - static_cast<int>(r.y + r.height / 2);
+    world.FindAny(cell)->SetActive(false);
+    world.Step(2);
+    const auto without = world.Render();
+    ASSERT_TRUE(without);
+    int differing = 0;
+    for (int y = cy - 10; y < cy + 10; ++y)
+        for (int x = cx - 10; x < cx + 10; ++x) differing += shown->At(x, y) != without->At(x, y) ? 1 : 0;
+    EXPECT_GT(differing, 300) << "of 400 pixels at the cell's centre";
 }
 
 }  // namespace

@@ -404,6 +404,15 @@ std::vector<GamePeer::Received> GamePeer::received() const {
     return impl_->got;
 }
 
+std::vector<int32_t> GamePeer::Answers() const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<int32_t> ids;
+    for (const auto& [id, reply] : impl_->script) ids.push_back(id);
+    for (const auto& [id, answerer] : impl_->answerers) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 size_t GamePeer::connectionsAccepted() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->accepted;

@@ -121,6 +121,9 @@ public:
     bool WaitForClient(std::chrono::milliseconds timeOut, size_t after = 0) const;
     std::vector<Received> received() const;
     size_t connectionsAccepted() const;
+    // The request ids a script or answer is set for, ascending (heartbeats and reconnection
+    // notices, answered by the peer itself, are not among them).
+    std::vector<int32_t> Answers() const;
 
 private:
     struct Impl;

@@ -17,6 +17,7 @@
 #include "features/worldmap/WorldMapTimeDownPanel.h"
 #include "model/HeroData.h"
 #include "model/TaskData.h"
+#include "net/records/FightServerRecords.h"
 #include "net/records/TaskRecords.h"
 #include "peers/EscortScripts.h"
 #include "net/records/HeroRecords.h"
@@ -306,6 +307,20 @@ TEST_F(WorldMapWalkTest, TheRestQueryGoesOutOnceAfterTheGlideArrivesAndFlightsQu
     ASSERT_TRUE(Flush());
     EXPECT_EQ(Count(0xAC15), 5u);
     EXPECT_TRUE(trace.Contains("Can't raycast to floor"));
+}
+
+// A fight re-entry reply with nothing to re-enter (0xC018 result 2) on the map empties the role
+// cache and asks for every role around the screen's middle again (the query's flag 1).
+TEST_F(WorldMapWalkTest, AReentryReplyWithNoFightAsksForEveryRoleAroundTheMiddleAgain) {
+    ASSERT_NE(Enter(kStart, {wm::Role(50, "Fen", 30000001, 128, 86, 0)}), nullptr);
+    ASSERT_NE(WorldMapData::Instance().GetRoleCache(50), nullptr);
+    const size_t before = Count(0xAC15);
+    auto none = std::make_shared<FightReadyResp>();
+    none->setResult(2);
+    Push(0xC018, none);
+    ASSERT_TRUE(RunUntil([&] { return Count(0xAC15) > before; }));
+    EXPECT_EQ(WorldMapData::Instance().GetRoleCache(50), nullptr);
+    EXPECT_EQ(Payloads(0xAC15).back(), Cat({ClientHead(kOwnId, 0xAC15), {0, 0, 0, 120, 0, 0, 0, 80, 1}}));
 }
 
 // ---- the own walk -----------------------------------------------------------------------------

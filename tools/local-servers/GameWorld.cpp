@@ -45,6 +45,38 @@ GameWorld::GameWorld(World world, Tables tables, int64_t startedAt) : state_(std
     state_->openStage = state_->world.openStage;
 }
 
+Replies GameWorld::State::StageEnd(int32_t type, const std::string& mode, bool won, const std::string& starNo) {
+    const std::vector<std::string> parts = Split(mode, ',');
+    const auto t = parts.size() == 3 ? Number(parts[0]) : std::nullopt;
+    const auto chapter = parts.size() == 3 ? Number(parts[1]) : std::nullopt;
+    const auto no = parts.size() == 3 ? Number(parts[2]) : std::nullopt;
+    WorldStage* stage = t && chapter && no ? Stage(static_cast<uint8_t>(*t), static_cast<int32_t>(*chapter),
+                                                   static_cast<int32_t>(*no))
+                                           : nullptr;
+    if (!won || !stage) {
+        auto r = peers::stage::LostReply();
+        r->setFightType(type);
+        r->setStarNo(starNo);
+        return Replies{{0xAA06, r}};
+    }
+    // The stage's stars (the best so far), one challenge fewer, the story seen, the next stage
+    // opened; the new list follows the reply.
+    const uint8_t stars = static_cast<uint8_t>(std::min<size_t>(3, Split(world.stageFight.starsMet, ',').size()));
+    stage->stars = std::max(stage->stars, stars);
+    stage->storySeen = true;
+    if (stage->challengesLeft > 0) --stage->challengesLeft;
+    Replies replies{{0xAA06, Won(type, world.stageFight, starNo)}};
+    if (auto next = NextStage(stage->type, stage->chapter, stage->no, tables)) {
+        const uint8_t stageType = stage->type;  // `stage` moves with the list below
+        if (!Stage(stageType, next->first, next->second)) {
+            stages.push_back(WorldStage{stageType, next->first, next->second, 0, false, 5});
+            openStage = std::to_string(next->second);
+        }
+    }
+    replies.push_back({0xA517, peers::stage::RefreshReply(StageList(), openStage), 200ms});
+    return replies;
+}
+
 void GameWorld::SetFightServer(std::shared_ptr<RealTimeFightServer> fights) {
     state_->fightServer = std::move(fights);
 }
@@ -227,29 +259,11 @@ std::vector<Route> GameWorld::Routes() {
         }
         // The mode text was read when the fight started.
         const std::vector<std::string> parts = Split(mode, ',');
-        const auto t = Number(parts.at(0)), chapter = Number(parts.at(1)), no = Number(parts.at(2));
-        if (*no == kFirstFightStage) {
+        if (Number(parts.at(2)) == kFirstFightStage) {
             if (!won) return Replies{{0xAA06, peers::stage::LostReply()}};
             return Replies{{0xAA06, State::Won(type, s->world.firstFight, "1,2,3")}};
         }
-        WorldStage* stage = s->Stage(static_cast<uint8_t>(*t), static_cast<int32_t>(*chapter), static_cast<int32_t>(*no));
-        if (!won || !stage) return Replies{{0xAA06, peers::stage::LostReply()}};
-        // The stage's stars (the best so far), one challenge fewer, the story seen, the next
-        // stage opened; the new list follows the reply.
-        const uint8_t stars = static_cast<uint8_t>(std::min<size_t>(3, Split(s->world.stageFight.starsMet, ',').size()));
-        stage->stars = std::max(stage->stars, stars);
-        stage->storySeen = true;
-        if (stage->challengesLeft > 0) --stage->challengesLeft;
-        Replies replies{{0xAA06, State::Won(type, s->world.stageFight, "1,2,3")}};
-        if (auto next = NextStage(stage->type, stage->chapter, stage->no, s->tables)) {
-            const uint8_t stageType = stage->type;  // `stage` moves with the list below
-            if (!s->Stage(stageType, next->first, next->second)) {
-                s->stages.push_back(WorldStage{stageType, next->first, next->second, 0, false, 5});
-                s->openStage = std::to_string(next->second);
-            }
-        }
-        replies.push_back({0xA517, peers::stage::RefreshReply(s->StageList(), s->openStage), 200ms});
-        return replies;
+        return s->StageEnd(type, mode, won, "1,2,3");
     });
     Add<game::GetPrizeReq>(routes, 0xA505, "stages", [s](const game::GetPrizeReq& req) {
         WorldChapter* chapter = nullptr;
@@ -367,6 +381,9 @@ std::vector<Route> GameWorld::Routes() {
     ChatRoutes(routes, s);
     MapRoleRoutes(routes, s);
     SocialLookRoutes(routes, s);
+    RoleRoutes(routes, s);
+    FightReturnRoutes(routes, s);
+    EscortHelpRoutes(routes, s);
     return routes;
 }
 

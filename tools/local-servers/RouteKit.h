@@ -326,6 +326,13 @@ struct GameWorld::State {
         return reply;
     }
 
+    // The end of a fight on a stage the role has reached (mode "type,chapter,stage"; the stage
+    // road's fights and the lane-battle stage): won, the end reply with the world's stage fight
+    // (its stars met against the stage's condition numbers `starNo`, its prizes), the stage's
+    // stars, challenges and story recorded, the next stage opened and the new stage list
+    // (0xA517) after it; lost, or a stage the role has not reached, the reply without prizes.
+    Replies StageEnd(int32_t type, const std::string& mode, bool won, const std::string& starNo);
+
     // The end reply of a won fight: the stars met and the fight's prizes.
     static std::shared_ptr<game::FightEndResp> Won(int32_t type, const WorldFight& fight, const std::string& starNo) {
         auto r = peers::stage::FightEndReply(fight.starsMet, starNo, 0);

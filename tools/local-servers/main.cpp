@@ -2,7 +2,7 @@
 // the kernel chooses (so a port in use is never taken: the kernel gives a free one).
 //
 //   local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE] [--tables DIR]
-//                 [--lifetime SECONDS]
+//                 [--lifetime SECONDS] [--list-routes]
 //
 // - an HTTP server for the configuration (the files of --files, by default the source tree's
 //   tests/peers/http/) and the resource packages (--res, served under "/Res/"); the resource
@@ -30,6 +30,8 @@
 // its answers and the number left unanswered. Exit status 0 after a clean stop, 2 for a command
 // line or a world file it does not accept (the field's path named: missing, malformed, or a
 // number the bundled tables lack), 1 when a file or the tables are missing.
+// With --list-routes it sets the servers up, prints the request ids each answers ("game 0xA001",
+// "fight 0xFC01", "state 0x0001", one a line) and stops (tools/route-check reads them).
 
 #include <algorithm>
 #include <atomic>
@@ -83,19 +85,21 @@ struct Options {
     fs::path addresses;
     fs::path tables;  // the resources root of the bundled tables (default: the parent of --res)
     long long lifetime = 24 * 3600;
+    bool listRoutes = false;
 };
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
                  "usage: local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE]\n"
-                 "                     [--tables DIR] [--lifetime SECONDS]\n"
+                 "                     [--tables DIR] [--lifetime SECONDS] [--list-routes]\n"
                  "  --res DIR           resource packages and their ResVersion.xml, served under /Res/\n"
                  "  --files DIR         configuration files, served under / (default: %s)\n"
                  "  --world FILE        the world the game server plays (default: %s)\n"
                  "  --addresses FILE    where to write the addresses chosen (JSON)\n"
                  "  --tables DIR        the client's resources root whose tables the world's numbers\n"
                  "                      must be rows of (default: the parent of --res)\n"
-                 "  --lifetime SECONDS  stop after this long (default: one day)\n",
+                 "  --lifetime SECONDS  stop after this long (default: one day)\n"
+                 "  --list-routes       print the request ids each server answers and stop\n",
                  CLIENT_PEER_FILES_DEFAULT, CLIENT_WORLD_DEFAULT);
 }
 
@@ -106,6 +110,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             std::exit(0);
+        }
+        if (arg == "--list-routes") {
+            o.listRoutes = true;
+            continue;
         }
         static constexpr std::string_view kValued[] = {"--files", "--res", "--world", "--addresses", "--tables",
                                                        "--lifetime"};
@@ -161,7 +169,8 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
         !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadEquipInfoConfig() ||
         !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig() || !load.LoadHeroUpInfoConfig() || !load.LoadHeroStarInfo() ||
         !load.LoadBaseInfoConfig() || !load.LoadVIPInfoConfig() || !load.LoadChipCompose() ||
-        !load.LoadHeroCloseCostInfo() || !load.LoadSnatchConfig() || !load.LoadWonderConfig())
+        !load.LoadHeroCloseCostInfo() || !load.LoadSnatchConfig() || !load.LoadWonderConfig() ||
+        !load.LoadPropBagConfig() || !load.LoadDuigongConfig())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;
@@ -329,6 +338,14 @@ int main(int argc, char** argv) {
     list->setCount(1);
     list->setServerList(servers);
     state.OnMessage(1, 2, list);
+    if (options->listRoutes) {
+        for (const auto& [server, peer] : {std::pair<const char*, peers::GamePeer*>{"game", &game},
+                                           {"fight", &fights.peer()}, {"state", &state}})
+            for (int32_t id : peer->Answers()) std::printf("%s 0x%04X\n", server, static_cast<unsigned>(id));
+        std::fflush(stdout);
+        fights.Stop();
+        return 0;
+    }
 
     peers::HttpPeer::Options httpOptions;
     httpOptions.lifetime = lifetime;

@@ -143,6 +143,9 @@ void MainHeroDetailShow::InitDetailData() {
         valueLabel->set_height(heading ? 28 : 50);
         captionLabel->set_text(std::string(heading ? "[7B2100]" : "[3D2413]") + caption + "：");
         valueLabel->set_text(ValueText(name, property, i));
+        // The caption resizes to its text: its width is read after the text just set is laid out,
+        // so the value stands right after this caption, not after the width it had before.
+        captionLabel->printedSize();
         const float x = static_cast<float>(captionLabel->width()) + captionLabel->transform()->localPosition().x + 10.0f;
         valueLabel->transform()->set_localPosition({x, heading ? -2.0f : -13.0f, 0.0f});
     }

@@ -503,12 +503,8 @@ void AttackMutualManager::RequestFightEnd(int64_t fightId, bool isMatch) {
                 line->setHurtOutPut(0);
                 lines.push_back(line);
             }
-            if (record.isKillNpc) {
-                const auto id = ParseInt32(record.armyId);
-                if (id && *id >= 0 && *id <= 255) killNpcId = static_cast<int16_t>(*id);
-                else Logger::LogError("lane battle report: the killed NPC's army id \"" + record.armyId +
-                                      "\" is no number from 0 to 255; skipped");
-            }
+            // The kill target goes out as its line's number, as the stage reports it.
+            if (record.isKillNpc && number) killNpcId = PassNetworkMessage::KillTargetId(*number);
         }
     }
     battleResult = isWin ? EBattleResult::BR_BlueSideWin : EBattleResult::BR_RedSideWin;

@@ -77,7 +77,8 @@ void AddNameLabel(engine::GameObject* nameProto, CommonItemShow* cell, int32_t i
     }
     if (label) {
         label->set_text(name);
-        CommonUtilsDisplay::ApplyFontStyleByItemColor(colour, label, true);
+        // The cards lie on a dark ground: the grade colours with a shadow, not the parchment's.
+        CommonUtilsDisplay::ApplyFontStyleByItemColor(colour, label, false);
     }
     go->SetActive(true);
 }

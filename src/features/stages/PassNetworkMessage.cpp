@@ -84,8 +84,7 @@ bool PassNetworkMessage::RequestServerFightEnd(int64_t fightId) {
             line->setCurrentHp(d.hp > 0 ? w->get_CurrHp() / d.hp : 0.0f);
             line->setCurrentMp(0);
             line->setHurtOutPut(0);
-            // The kill target's field is 16 bits wide: ids up to 32767 go out whole.
-            if (d.isKillNpc) killTarget = static_cast<int32_t>(static_cast<int16_t>(id));
+            if (d.isKillNpc) killTarget = KillTargetId(id);
             lines.push_back(line);
         }
     }

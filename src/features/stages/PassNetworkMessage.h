@@ -32,6 +32,10 @@ public:
     // The number of an army's report line ("NPC_" dropped); none (logged) for a text that is no
     // number, whose line is left out.
     static std::optional<int64_t> ArmyNumber(const std::string& armyId);
+    // The report's kill-target field for the kill target's line number (`ArmyNumber`): the field
+    // is 16 bits wide, so numbers up to 32767 go out whole. The stage's and the lane battle's
+    // reports take it from here.
+    static int16_t KillTargetId(int64_t lineNumber) { return static_cast<int16_t>(lineNumber); }
     // The activity fights' report lines: every registered army but clones in registry order, its
     // number, side and absolute HP (the activity server reads HP, not ratios); none without a
     // registry.

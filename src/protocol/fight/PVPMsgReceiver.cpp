@@ -18,6 +18,7 @@
 #include "features/pvp/PvpResultPanel.h"
 #include "features/pvp/SyncPvpPanel.h"
 #include "features/worldmap/WorldMapMain.h"
+#include "features/worldmap/WorldMapCamera.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/RoleData.h"
@@ -814,7 +815,8 @@ void PVPMsgReceiver::OnFightReadyReconnectResp(int32_t id, const void*, std::sha
     if (resp->getResult() == 2) {
         if (WorldMapMain::Instance()) {
             WorldMapData::Instance().ClearAll();
-            Logger::Log("WorldMapCamera.SendScreenMiddlePos");  // the world map's camera joins with the world map
+            // Every role around the middle of the screen is asked for again.
+            if (WorldMapCamera* camera = WorldMapCamera::Instance()) camera->SendScreenMiddlePos(true);
         }
         return;
     }

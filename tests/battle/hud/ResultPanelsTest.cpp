@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -513,6 +515,25 @@ TEST_F(ResultPanels, TheReportListsTheMainHeroAndTheSecondaryHeroesThatFought) {
     EXPECT_EQ(Label("BRBattleReportPanel", "RealPanel/Heros/Hero_1/Desc/HurtValue"), "99");
     EXPECT_EQ(Label("BRBattleReportPanel", "RealPanel/Heros/Hero_3/Desc/Kill"), "5");
     EXPECT_TRUE(world_.IsVisible(P("BRBattleReportPanel", "Back/Sprite_Strip")));
+    // The rows read on the strip behind them: its colour (at its left edge, clear of the rows) is
+    // far in brightness from every row label's.
+    auto picture = world_.Render();
+    ASSERT_TRUE(picture);
+    const engine::Rect strip = Grid("BRBattleReportPanel", "Back/Sprite_Strip")
+                                   ->gameObject()->GetComponent<widgets::UISprite>()->screenRect();
+    const int x = static_cast<int>(strip.x) + 6;
+    const int y = picture->height() - 1 - (static_cast<int>(strip.y + strip.height / 2));
+    ASSERT_TRUE(x >= 0 && x < picture->width() && y >= 0 && y < picture->height());
+    const uint8_t* under = picture->Row(y) + 4 * x;
+    auto luma = [](float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.114f * b; };
+    const float back = luma(under[0], under[1], under[2]) / 255.0f;
+    for (const char* row : {"Hero_1", "Hero_3"})
+        for (const char* field : {"Name", "lv", "Kill", "HurtValue"}) {
+            const engine::Transform* t = Grid("BRBattleReportPanel", "RealPanel/Heros")->Find(std::string(row) + "/Desc/" + field);
+            ASSERT_NE(t, nullptr) << row << "/" << field;
+            const engine::Color& c = t->gameObject()->GetComponent<widgets::UILabel>()->color();
+            EXPECT_GT(std::abs(luma(c.r, c.g, c.b) - back), 0.4f) << row << "/" << field << " on " << back;
+        }
     // The stored picture of the main hero uses its material.
     auto* tex = Grid("BRBattleReportPanel", "RealPanel/Role/Right/RoleTex")->gameObject()->GetComponent<widgets::UITexture>();
     EXPECT_EQ(tex->material(), "30000001_mtrl");
@@ -768,6 +789,12 @@ TEST_F(ResultPanels, TheTappedCardShowsTheFirstPrizeAndConfirmingJoinsTheCity) {
 
 // ---- defeat ----------------------------------------------------------------------------------
 
+constexpr const char* kDefeatEntries[] = {"RealPanel/Btns/UpgradeEquip/Equip/UpgradeEquipBtn",
+                                          "RealPanel/Btns/UpgradeHero/Equip/UpgradeHeroBtn",
+                                          "RealPanel/Btns/TrainningWarrior/Equip/TrainWarriorBtn",
+                                          "RealPanel/Btns/Stone/Equip/SettingStoneBtn",
+                                          "RealPanel/Btns/Strategics/Equip/UpgradeStrategicsBtn"};
+
 TEST_F(ResultPanels, ADefeatShowsWhatWasEarnedOrTheFiveEntries) {
     struct Case {
         const char* name;
@@ -791,6 +818,26 @@ TEST_F(ResultPanels, ADefeatShowsWhatWasEarnedOrTheFiveEntries) {
         ASSERT_EQ(lines->childCount(), 3);
         EXPECT_EQ(lines->GetChild(1)->Find("Desc_gray")->gameObject()->GetComponent<widgets::UILabel>()->text(),
                   "90秒内通关");
+        // Every line shows its grey mark and text.
+        for (int j = 0; j < 3; ++j)
+            for (const char* part : {"Sprite_gray", "Desc_gray"})
+                EXPECT_TRUE(lines->GetChild(j)->Find(part)->gameObject()->activeInHierarchy()) << j << " " << part;
+        // The entries tell apart what they open: each its own picture and a caption of its own.
+        if (!c.prizeArea) {
+            std::set<std::string> sprites, captions;
+            for (const char* entry : kDefeatEntries) {
+                engine::Transform* button = Grid("BRFailurePanel", entry);
+                ASSERT_NE(button, nullptr) << entry;
+                sprites.insert(button->gameObject()->GetComponent<widgets::UISprite>()->spriteName());
+                std::string caption;
+                for (auto* label : button->gameObject()->GetComponentsInChildren<widgets::UILabel>())
+                    if (label->isVisible()) caption += label->text();
+                EXPECT_FALSE(caption.empty()) << entry;
+                captions.insert(caption);
+            }
+            EXPECT_EQ(sprites.size(), std::size(kDefeatEntries));
+            EXPECT_EQ(captions.size(), std::size(kDefeatEntries));
+        }
         world_.mgr().CloseUI("BRFailurePanel");
         world_.Step();
     }

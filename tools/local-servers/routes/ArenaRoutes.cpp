@@ -1,6 +1,7 @@
 // The arena data (0xA701) and the arena-type fights (types 2, 8, 11, 13): the start answered
-// with both sides of the world's fight of that type (section "arena"), the end report with the
-// arena's end reply. The fights hook into the stage road's fight routes by fight type.
+// with both sides of the world's fight of that type (section "arena"), the end report of types 2
+// and 8 with the arena's end reply (the lane battles' ends: routes/MutualAttackRoutes.cpp). The
+// fights hook into the stage road's fight routes by fight type.
 #include "RouteKit.h"
 #include "net/records/ArenaRecords.h"
 #include "tables/XmlFile.h"
@@ -116,12 +117,19 @@ void ArenaRoutes(std::vector<Route>& routes, const WorldState& state) {
                 r->setResult(kRefused);
                 return Replies{{0xAA02, r}};
             }
-            // The blue side's first army is the role's main hero.
+            // The blue side's first army is the role's main hero; the others take the id of the
+            // role's hero of their number (so the results list the deployed heroes that fought),
+            // else one of their own.
             std::vector<peers::arena::Army> blue = Armies(fight->blue, 1000);
             for (const WorldHero& h : s->Heroes())
                 if (h.position == 1 && !blue.empty()) {
                     blue[0].id = h.heroId;
                     blue[0].heroNo = h.heroNo;
+                }
+            for (size_t k = 1; k < blue.size(); ++k)
+                for (const WorldHero& h : s->Heroes()) {
+                    const bool taken = std::any_of(blue.begin(), blue.end(), [&](const peers::arena::Army& a) { return a.id == h.heroId; });
+                    if (h.heroNo == blue[k].heroNo && h.position != 1 && !taken) blue[k].id = h.heroId;
                 }
             auto reply = peers::arena::IntoFightReply(
                 type, req.getDefendStr(), s->nextFightId++,
@@ -129,6 +137,7 @@ void ArenaRoutes(std::vector<Route>& routes, const WorldState& state) {
                  peers::arena::Side(2, fight->enemyName, Armies(fight->red, 9000))});
             return Replies{{0xAA02, peers::stage::StartReply()}, {0xAA07, reply}};
         };
+        if (type == 11 || type == 13) continue;  // their ends: routes/MutualAttackRoutes.cpp
         s->fightEnds[type] = [type](const game::FightEndReq&, const std::string&) {
             return Replies{{0xAA06, peers::arena::EndReply(type)}};
         };

@@ -134,6 +134,15 @@ void CampaignRoutes(std::vector<Route>& routes, const WorldState& s);
 // the notice (0xC059), matching (0xC041) and its cancel (0xC043).
 void TeamBattleRoutes(std::vector<Route>& routes, const WorldState& s);
 
+// The role's own requests besides the road (routes/RoleRoutes.cpp): name check 0xA003, log-in
+// queue 0xA011, log-out 0xA015, role information 0xA019, a look at a role 0xA021, rename 0xA02A,
+// gift code 0xA02E, push settings 0xB301 and 0xB303.
+void RoleRoutes(std::vector<Route>& routes, const WorldState& s);
+// The re-entry of a real-time fight 0xC017 (none to rebuild) and the return to the city 0xC021.
+void FightReturnRoutes(std::vector<Route>& routes, const WorldState& s);
+// Escorting along with a friend: the ask 0xAC1C (refused by the friend) and the answer 0xAC1E.
+void EscortHelpRoutes(std::vector<Route>& routes, const WorldState& s);
+
 // Looks at other players of the world map (section "worldMap" with "roleChecks"): the player
 // check 0xAB07 and the escort check 0xAC28 of an escorting player.
 void MapRoleRoutes(std::vector<Route>& routes, const WorldState& s);

@@ -2,7 +2,8 @@
 // "realTimeMutualAttack"): 0xC033 opens a team led by the role (0xC034), and the section's
 // joiners come in one after the other (0xC046, each its afterMs later); 0xC035 closes it (0xC036);
 // 0xC039 removes a joiner (0xC040, refused for a role not in the team); 0xC059 (the recruiting
-// notice) has no answer. 0xC041 starts matching, alone {1} or as the team {2} (refused without a
+// notice) has no answer; 0xC051 invites a friend (0xC054), who does not come; 0xC037 (joining
+// another leader's team) is refused, no other team being open. 0xC041 starts matching, alone {1} or as the team {2} (refused without a
 // full team of three), answered 0xC042. With the section's battle and the fight server, the
 // team's matching is handed over to the fight server (RealTimeFightServer::MatchTeam), whose
 // fight-ready reply follows; once it came, the team has gone to its battle and a new one can be
@@ -121,6 +122,19 @@ void TeamBattleRoutes(std::vector<Route>& routes, const WorldState& state) {
         return Replies{{0xC040, r}};
     });
     head(0xC059, [] { return Replies{}; });
+    // Joining another leader's team: the only team here is the role's own, so none is found.
+    Add<game::MutualJoinTeamReq>(routes, 0xC037, "realTimeMutualAttack", [](const game::MutualJoinTeamReq&) {
+        return Replies{{0xC038, Result<game::MutualJoinTeamResp>(kRefused)}};
+    });
+    // An invitation of a friend (the world's "social.friends") to the open team with a place
+    // left: it goes out (0xC054); the friend does not come (the team fills with the joiners).
+    Add<game::MutualInviteReq>(routes, 0xC051, "realTimeMutualAttack", [s, section, team, settled](const game::MutualInviteReq& req) {
+        settled();
+        bool isFriend = false;
+        for (const WorldFriend& f : s->world.social.friends) isFriend = isFriend || f.roleId == req.getMemberRoleId();
+        const bool ok = section->present && team->open && !team->matching && team->members.size() < 2 && isFriend;
+        return Replies{{0xC054, Result<game::MutualInviteResultResp>(ok ? 1 : kRefused)}};
+    });
     Add<game::MutualMatchReq>(routes, 0xC041, "realTimeMutualAttack", [s, section, team, settled](const game::MutualMatchReq& req) {
         settled();
         const bool single = req.getMatchType() == 1;
