@@ -309,7 +309,6 @@ inline void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     if (play.world) args = {"--world", (folder / play.world).string()};
     ASSERT_TRUE(peers.Start(args)) << peers.Output();
     const std::string script = (folder / play.script).string();
-    const std::string done = std::string(play.script) + " done";
     // The local order service, as an addresses file's "order" would set it.
     std::string orders;
     for (const char* env : {"production", "debug"})
@@ -328,7 +327,7 @@ inline void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
                                    " --play '" + script + "' " + play.options,
                                // Well inside the test runner's limit, so a run that stalls fails
                                // here with the client's log instead of being killed without it.
-                               {.signalAfter = done.c_str(), .seconds = 240});
+                               {.seconds = 240});
     EXPECT_EQ(r.status, 0) << r.output;
     size_t at = 0;
     for (const char* step : play.passes) {

@@ -26,10 +26,10 @@ namespace fs = std::filesystem;
 
 using apptest::ClientPath;
 
-// Runs the client with `args` until `done` appears in its output (then a hang-up asks it to
-// quit) or `seconds` pass (then it is killed); its exit status and output.
-std::pair<int, std::string> RunClient(std::vector<std::string> args, const std::string& done, int seconds) {
-    apptest::ClientResult r = apptest::RunClient(std::move(args), {.signalAfter = done.c_str(), .seconds = seconds});
+// Runs the client with `args` until it ends with its script or `seconds` pass (then it is
+// killed); its exit status and output.
+std::pair<int, std::string> RunClient(std::vector<std::string> args, int seconds) {
+    apptest::ClientResult r = apptest::RunClient(std::move(args), {.seconds = seconds});
     return {r.status, r.output};
 }
 
@@ -64,7 +64,7 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
     const auto [status, log] =
         RunClient({"--data", (root / "data").string(), "--addresses", addresses.string(), "--screenshot-dir",
                    shots.string(), "--screen-exceptions", apptest::ScreenExceptionsFile().string(), "--play", script},
-                  "reconnect.play done", 240);
+                  240);
     EXPECT_EQ(status, 0) << log;
     apptest::ExpectNoScreenFindings(log);
     ExpectInOrder(log, {"loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened",
@@ -126,7 +126,7 @@ TEST_F(ClientRunReconnect, AConsoleStepNeedsItsCommandAndAGameConnection) {
         SCOPED_TRACE(c.script);
         const fs::path script = root / "console.play";
         std::ofstream(script, std::ios::binary) << c.script;
-        const auto [status, log] = RunClient({"--data", (root / "data").string(), "--play", script.string()}, "never", 60);
+        const auto [status, log] = RunClient({"--data", (root / "data").string(), "--play", script.string()}, 60);
         EXPECT_EQ(status, 1) << log;
         EXPECT_NE(log.find(c.says), std::string::npos) << log;
         EXPECT_EQ(log.find("client: sent 0xFF00"), std::string::npos) << log;

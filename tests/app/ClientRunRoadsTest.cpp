@@ -56,7 +56,7 @@ protected:
         const std::vector<std::string> check = apptest::ScreenCheckArgs(root / (road.script + std::string("-shots")));
         args.insert(args.end(), check.begin(), check.end());
         const std::string done = "play: " + script + " done";
-        const apptest::ClientResult run = apptest::RunClient(args, {.signalAfter = done.c_str(), .seconds = 240});
+        const apptest::ClientResult run = apptest::RunClient(args, {.seconds = 240});
         const int status = run.status;
         const std::string& output = run.output;
         EXPECT_EQ(status, 0) << output;

@@ -115,6 +115,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             o.listRoutes = true;
             continue;
         }
+        static constexpr std::string_view kValued[] = {"--files", "--res", "--world", "--addresses", "--tables",
+                                                       "--lifetime"};
+        if (std::find(std::begin(kValued), std::end(kValued), arg) == std::end(kValued)) {
+            std::fprintf(stderr, arg.starts_with("-") ? "local-servers: unknown option \"%s\"\n"
+                                                      : "local-servers: unexpected argument \"%s\"\n",
+                         argv[i]);
+            return std::nullopt;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "local-servers: %s needs a value\n", argv[i]);
             return std::nullopt;
@@ -139,9 +147,6 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 std::fprintf(stderr, "local-servers: --lifetime needs a whole number of seconds > 0\n");
                 return std::nullopt;
             }
-        } else {
-            std::fprintf(stderr, "local-servers: unknown option \"%s\"\n", argv[i - 1]);
-            return std::nullopt;
         }
     }
     if (o.res.empty()) {
