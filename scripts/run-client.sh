@@ -21,7 +21,7 @@ they got with their answers.
   --remote        starts no servers: the client uses the --config-server URL given (or none)
   --help          this text, then the client's options
 
-Paths (--play, --world, --data, --resources, --screenshot-dir, --addresses) are taken from the
+Paths (--play, --world, --data, --resources, --screenshot-dir, --screen-exceptions, --addresses) are taken from the
 folder you run the command in. Every other argument goes to the client.
 USAGE
 }
@@ -54,8 +54,8 @@ for arg in "$@"; do
     --help|-h) help=1 ;;
     --world) expect=--world ;;
     --world=*) world_arg=$(absolute "${arg#--world=}") ;;
-    --play|--data|--resources|--screenshot-dir|--addresses) args+=("$arg"); expect=$arg ;;
-    --play=*|--data=*|--resources=*|--screenshot-dir=*|--addresses=*)
+    --play|--data|--resources|--screenshot-dir|--screen-exceptions|--addresses) args+=("$arg"); expect=$arg ;;
+    --play=*|--data=*|--resources=*|--screenshot-dir=*|--screen-exceptions=*|--addresses=*)
       args+=("${arg%%=*}=$(absolute "${arg#*=}")") ;;
     *) args+=("$arg") ;;
   esac
@@ -77,13 +77,14 @@ done
 # arguments name a list of their own.
 exceptions=()
 shots=0
+own_list=0
 for arg in "${args[@]+"${args[@]}"}"; do
   case "$arg" in
     --screenshot-dir|--screenshot-dir=*) shots=1 ;;
-    --screen-exceptions|--screen-exceptions=*) exceptions=(); shots=2 ;;
+    --screen-exceptions|--screen-exceptions=*) own_list=1 ;;
   esac
 done
-[ "$shots" = 1 ] && exceptions=(--screen-exceptions "$PWD/tools/screen-check/exceptions.txt")
+[ "$shots" = 1 ] && [ "$own_list" = 0 ] && exceptions=(--screen-exceptions "$root/tools/screen-check/exceptions.txt")
 
 scripts/deps.sh
 cmake --preset release >/dev/null
