@@ -32,6 +32,18 @@ for arg in "${args[@]+"${args[@]}"}"; do
   case "$arg" in --config-server|--config-server=*|--addresses|--addresses=*) remote=1 ;; esac
 done
 
+# Pictures are checked against the repository's reviewed screen-check findings unless the
+# arguments name a list of their own.
+exceptions=()
+shots=0
+for arg in "${args[@]+"${args[@]}"}"; do
+  case "$arg" in
+    --screenshot-dir|--screenshot-dir=*) shots=1 ;;
+    --screen-exceptions|--screen-exceptions=*) exceptions=(); shots=2 ;;
+  esac
+done
+[ "$shots" = 1 ] && exceptions=(--screen-exceptions "$PWD/tools/screen-check/exceptions.txt")
+
 scripts/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target client local_servers
@@ -54,7 +66,7 @@ run_client() {
 
 if [ "$remote" = 1 ]; then
   status=0
-  run_client "${args[@]+"${args[@]}"}" || status=$?
+  run_client "${exceptions[@]+"${exceptions[@]}"}" "${args[@]+"${args[@]}"}" || status=$?
   exit "$status"
 fi
 
@@ -113,5 +125,6 @@ for arg in "${args[@]+"${args[@]}"}"; do
   case "$arg" in --data|--data=*) data=() ;; esac
 done
 status=0
-run_client --addresses "$addresses" "${play[@]}" "${data[@]+"${data[@]}"}" "${args[@]+"${args[@]}"}" || status=$?
+run_client --addresses "$addresses" "${play[@]}" "${data[@]+"${data[@]}"}" "${exceptions[@]+"${exceptions[@]}"}" \
+  "${args[@]+"${args[@]}"}" || status=$?
 exit "$status"

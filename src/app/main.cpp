@@ -3,7 +3,7 @@
 //
 //   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
 //          [--net-setting NAME=VALUE]... [--config-server URL]... [--addresses FILE]
-//          [--screenshot-dir DIR]
+//          [--screenshot-dir DIR] [--screen-exceptions FILE]
 //          [--play FILE] [--dump-widgets] [--help]
 //          (also --option=value)
 //
@@ -68,6 +68,7 @@ namespace {
 
 constexpr const char* kFirstScene = "Initialization";
 constexpr const char* kAppName = "client";
+constexpr const char* kLoadingPanel = "LoadingPanel";  // UIMgr's loading screen
 
 std::atomic<bool> gSignalled{false};
 
@@ -78,6 +79,7 @@ struct Options {
     std::filesystem::path data;
     std::optional<long long> frames;
     std::filesystem::path screenshots;
+    std::filesystem::path screenExceptions;
     std::filesystem::path play;
     bool dumpWidgets = false;
     engine::LogType logLevel = engine::LogType::Log;
@@ -122,7 +124,10 @@ void PrintUsage(std::FILE* out) {
                  "  --screenshot-dir DIR\n"
                  "                     write NNN-frameF-PanelName.png there when a panel opens and\n"
                  "                     has settled (NNN-frameF-Controller.png when a device screen\n"
-                 "                     appears), and index.html listing them in order\n"
+                 "                     appears), and index.html listing them in order; each\n"
+                 "                     picture is checked and its findings logged (\"screen check:\")\n"
+                 "  --screen-exceptions FILE\n"
+                 "                     the reviewed screen-check findings (KIND PATH [PICTURE]: REASON)\n"
                  "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
                  "                     tap TARGET [SECONDS], type TARGET TEXT [SECONDS],\n"
                  "                     a TARGET \"view:<id|#tag|text>\" naming a device view,\n"
@@ -282,6 +287,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto v = value(arg);
             if (!v) return std::nullopt;
             o.screenshots = std::string(*v);
+        } else if (arg == "--screen-exceptions") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            o.screenExceptions = std::string(*v);
         } else if (arg == "--bundle-id") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -421,10 +430,21 @@ int main(int argc, char** argv) {
         // The network wait indicator stands for a reply on its way: what it covers is shot
         // once it has gone, and it is never shot itself.
         screenshots->SetWaitPanels({game::ReconnectingPanel::kPanelName});
+        // The loading screen stands over a scene coming up: its screens are shot once it has gone.
+        screenshots->SetCoverPanels({kLoadingPanel});
         if (!screenshots->Prepare(&error)) {
             engine::Debug::LogError("client: " + error);
             return 1;
         }
+    }
+    if (!options->screenExceptions.empty()) {
+        std::string error;
+        std::optional<widgets::ScreenExceptions> list = widgets::ScreenExceptions::Load(options->screenExceptions, &error);
+        if (!list) {
+            engine::Debug::LogError("client: --screen-exceptions: " + error);
+            return 2;
+        }
+        if (screenshots) screenshots->SetExceptions(std::move(*list));
     }
 
     std::optional<app::PlayScript> play;
@@ -579,6 +599,7 @@ int main(int argc, char** argv) {
             }
         }
         if (gSignalled.load()) engine::Debug::Log("client: interrupted, quitting");
+        if (screenshots) screenshots->Finish();
     }
 
     device::UIViewController::SetAppearanceObserver(nullptr);

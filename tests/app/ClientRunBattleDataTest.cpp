@@ -66,12 +66,13 @@ TEST_F(ClientRunBattleData, AStageWithAMainHeroTheTablesLackReachesItsVictoryAnd
     const std::string url = servers.url();
 
     const std::string script = (world / "battle-data.play").string();
-    const apptest::ClientResult run = apptest::RunClient(
-        {"--data", (root / "data").string(), "--config-server", url, "--play", script},
-        {.signalAfter = "battle-data.play done", .seconds = 240});
+    std::vector<std::string> args{"--data", (root / "data").string(), "--config-server", url, "--play", script};
+    for (std::string& a : apptest::ScreenCheckArgs(root / "shots")) args.push_back(std::move(a));
+    const apptest::ClientResult run = apptest::RunClient(args, {.signalAfter = "battle-data.play done", .seconds = 240});
     const int status = run.status;
     const std::string& log = run.output;
     EXPECT_EQ(status, 0) << log;
+    apptest::ExpectNoScreenFindings(log);
     size_t from = 0;
     for (const char* step : {"role 31 has hero number 30000099, which has no Hero row",  // the card without a model
                              "client: panel \"MainUIPanel\" opened", "client: panel \"PassSelectPanel\" opened",

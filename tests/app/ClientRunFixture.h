@@ -134,6 +134,43 @@ inline std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
+// The screen check of a run: pictures into `shots` (the test's own folder), checked against the
+// repository's reviewed findings.
+inline fs::path ScreenExceptionsFile() { return fs::path(CLIENT_SOURCE_DIR) / "tools" / "screen-check" / "exceptions.txt"; }
+inline std::vector<std::string> ScreenCheckArgs(const fs::path& shots) {
+    return {"--screenshot-dir", shots.string(), "--screen-exceptions", ScreenExceptionsFile().string()};
+}
+inline std::string ScreenCheckOptions(const fs::path& shots) {
+    return " --screenshot-dir '" + shots.string() + "' --screen-exceptions '" + ScreenExceptionsFile().string() + "'";
+}
+
+// The screen check's findings in a run's log that the reviewed list does not hold
+// ("screen check: FILE: KIND PATH: DETAIL"), and the rules of the list that failed to load.
+inline std::vector<std::string> ScreenFindings(const std::string& output) {
+    static const char* const kKinds[] = {"hidden ", "invisible ", "cut ", "overlap ", "contrast ", "offscreen "};
+    std::vector<std::string> found;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("--screen-exceptions") != std::string::npos) found.push_back(line);
+        const size_t at = line.find("screen check: ");
+        if (at == std::string::npos) continue;
+        const size_t file = at + 14, colon = line.find(".png: ", file);
+        if (colon == std::string::npos) continue;
+        const std::string rest = line.substr(colon + 6);
+        for (const char* kind : kKinds)
+            if (rest.rfind(kind, 0) == 0) found.push_back(line.substr(at));
+    }
+    return found;
+}
+
+// Fails naming every finding of the run that is not on the reviewed list.
+inline void ExpectNoScreenFindings(const std::string& output) {
+    const std::vector<std::string> found = ScreenFindings(output);
+    std::string all;
+    for (const std::string& line : found) all += "  " + line + "\n";
+    EXPECT_TRUE(found.empty()) << "screen-check findings outside " << ScreenExceptionsFile().string() << ":\n" << all;
+}
+
 // A fresh folder for one run test (`root`), removed after it; the test is skipped when the client
 // or the local servers are not built.
 class RunFolderTest : public ::testing::Test {
@@ -223,15 +260,16 @@ private:
 };
 
 // The bundled play scripts played against the peer program, each on its world, paced as a player
-// runs it and bounded in wall time: the log shows the scenes and panels the script passes in order, and at the stop the
-// peers list no request left unanswered.
+// runs it and bounded in wall time: the log shows the scenes and panels the script passes in order, the screen
+// check finds nothing outside the reviewed list in its pictures, and at the stop the peers list no request left
+// unanswered.
 struct PlayRun {
     const char* script;
     const char* world;  // beside the script, or null for the default
     std::vector<const char*> passes;
     std::vector<const char*> served = {};  // lines of the servers' listing, in order
     bool storeSdk = false;  // the store SDK's services at the peers, as an addresses file's "store" sets them
-    std::vector<const char*> shots = {};  // endings of pictures the run leaves in a screenshot folder
+    std::vector<const char*> shots = {};  // endings of pictures the run leaves in its screenshot folder
     const char* options = "";  // more options of the client's command line ("--bundle-id ID")
 };
 
@@ -256,7 +294,7 @@ inline void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
                                  "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
             orders += std::string(" --sdk-setting ") + name + "=" + peers.url();
     const fs::path shots = data / "play-shots";
-    if (!play.shots.empty()) orders += " --screenshot-dir '" + shots.string() + "'";
+    orders += ScreenCheckOptions(shots);
     ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
                                    " --play '" + script + "' " + play.options,
                                // Well inside the test runner's limit, so a run that stalls fails
@@ -269,6 +307,7 @@ inline void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
     }
     EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
+    ExpectNoScreenFindings(r.output);
     for (const char* ending : play.shots) {
         bool found = false;
         for (const auto& e : fs::directory_iterator(shots)) found = found || e.path().filename().string().ends_with(ending);

@@ -63,9 +63,10 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
     const fs::path shots = root / "shots";
     const auto [status, log] =
         RunClient({"--data", (root / "data").string(), "--addresses", addresses.string(), "--screenshot-dir",
-                   shots.string(), "--play", script},
+                   shots.string(), "--screen-exceptions", apptest::ScreenExceptionsFile().string(), "--play", script},
                   "reconnect.play done", 240);
     EXPECT_EQ(status, 0) << log;
+    apptest::ExpectNoScreenFindings(log);
     ExpectInOrder(log, {"loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened",
                         "client: panel \"FriendsPanel\" opened", "client: sent 0xBB17", "0-40-18/Info/ButtonGift is gone",
                         "FriendsPanel is gone", "console /gm drop 2", "DisconnectNow connection close",

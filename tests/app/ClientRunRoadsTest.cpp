@@ -53,11 +53,14 @@ protected:
             for (const char* name : {"paymentHost", "passportHost"})
                 args.insert(args.end(), {"--order-setting", std::string(env) + "." + name + "=" + url + "/order"});
         args.insert(args.end(), road.options.begin(), road.options.end());
+        const std::vector<std::string> check = apptest::ScreenCheckArgs(root / (road.script + std::string("-shots")));
+        args.insert(args.end(), check.begin(), check.end());
         const std::string done = "play: " + script + " done";
         const apptest::ClientResult run = apptest::RunClient(args, {.signalAfter = done.c_str(), .seconds = 240});
         const int status = run.status;
         const std::string& output = run.output;
         EXPECT_EQ(status, 0) << output;
+        apptest::ExpectNoScreenFindings(output);
         size_t from = 0;
         for (const char* step : road.passes) {
             from = output.find(step, from);

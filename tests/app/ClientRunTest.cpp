@@ -89,6 +89,9 @@ TEST_F(ClientRun, BadCommandLinesAndMissingResourcesFailWithAReason) {
         {"--screenshot-dir", 2, "--screenshot-dir needs a value"},
         {"--frames 1 --screenshot-dir /proc/version/shots " + DataArg(), 1,
          "cannot make the screenshot folder"},
+        {"--frames 1 --screen-exceptions /nonexistent/exceptions.txt " + DataArg(), 2,
+         "--screen-exceptions: cannot read /nonexistent/exceptions.txt"},
+        {"--frames 1 --screen-exceptions /proc/version " + DataArg(), 2, "--screen-exceptions: /proc/version: line 1:"},
     };
     for (const Case& c : cases) {
         ClientResult r = RunClient(c.args);
@@ -1182,10 +1185,11 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
     ASSERT_TRUE(peers.Start()) << peers.Output();
     const fs::path shots = data / "shots";
     const std::string road = (fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play").string();
-    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + road +
-                                   "' --screenshot-dir '" + shots.string() + "'",
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + road + "'" +
+                                   ScreenCheckOptions(shots),
                                {.signalAfter = "road.play done"});
     EXPECT_EQ(r.status, 0) << r.output;
+    ExpectNoScreenFindings(r.output);
     std::vector<std::string> files;
     for (const auto& e : fs::directory_iterator(shots))
         if (e.path().extension() == ".png") files.push_back(e.path().filename().string());
@@ -1613,9 +1617,11 @@ TEST_F(ClientRun, TheRegisterScriptRegistersAnAccountAtTheLocalRegistrationServi
     PeerProcess peers;
     ASSERT_TRUE(peers.Start()) << peers.Output();
     const std::string script = (fs::path(CLIENT_SOURCE_DIR) / "resources/LocalWorld/register.play").string();
-    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + script + "'",
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + script + "'" +
+                                   ScreenCheckOptions(root / "shots"),
                                {.signalAfter = "register.play done"});
     EXPECT_EQ(r.status, 0) << r.output;
+    ExpectNoScreenFindings(r.output);
     size_t at = 0;
     for (const char* step : {"tap LoginUIPanel/Registration/RegisAndLoginButton",
                              "statistics plug-in: commonRegisterFinished (msgcode 1)",

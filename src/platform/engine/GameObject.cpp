@@ -4,9 +4,11 @@
 #include <functional>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/ActiveCalls.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/detail/RuntimeState.h"
 
@@ -23,7 +25,27 @@ GameObject::GameObject(std::string name, bool dormant) : dormant_(dormant) {
     components_.push_back(std::move(transform));
 }
 
-GameObject::~GameObject() = default;
+namespace {
+
+uint64_t gMoment = 0;
+
+// The moment of each object's last SetActive call (only objects that had one).
+std::unordered_map<const GameObject*, uint64_t>& SetActiveMoments() {
+    static std::unordered_map<const GameObject*, uint64_t> moments;
+    return moments;
+}
+
+}  // namespace
+
+uint64_t NextMoment() { return ++gMoment; }
+
+uint64_t LastSetActive(const GameObject& object) {
+    const auto& moments = SetActiveMoments();
+    auto it = moments.find(&object);
+    return it == moments.end() ? 0 : it->second;
+}
+
+GameObject::~GameObject() { SetActiveMoments().erase(this); }
 
 void GameObject::set_name(std::string name) {
     name_ = std::move(name);
@@ -73,7 +95,9 @@ void GameObject::AwakenAll(const std::vector<GameObject*>& roots) {
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value || IsDestroyed()) return;
+    if (IsDestroyed()) return;
+    SetActiveMoments()[this] = NextMoment();
+    if (activeSelf_ == value) return;
     activeSelf_ = value;
     detail::Lifecycle::RefreshActive(this);
 }

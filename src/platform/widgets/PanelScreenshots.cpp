@@ -5,11 +5,14 @@
 
 #include "platform/engine/Animation.h"
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/CoroutineWaits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRenderer.h"
 #include "platform/widgets/UITweener.h"
@@ -46,9 +49,17 @@ struct Hash {
         Int(static_cast<long long>(text.size()));
     }
     void Int(long long v) { Bytes(&v, sizeof v); }
-    // To a sixteenth: the same place reads the same however it was reached.
+    // To a sixteenth: the same value reads the same however it was reached.
     void Float(float v) { Int(std::isfinite(v) ? std::llround(static_cast<double>(v) * 16.0) : -1); }
+    // A place on the screen to a quarter pixel: a move of one pixel always shows.
+    void Pixel(float v) { Int(std::isfinite(v) ? std::llround(static_cast<double>(v) * 4.0) : -1); }
 };
+
+bool Inside(const engine::Transform* t, const engine::Transform* outer) {
+    for (; t != nullptr; t = t->parent())
+        if (t == outer) return true;
+    return false;
+}
 
 std::string Escape(std::string_view text) {
     std::string out;
@@ -133,15 +144,24 @@ uint64_t PanelScreenshots::Signature(const UIPanel& panel) {
         }
         return false;
     };
+    // Places are taken on the screen, through the interface camera: the interface root scales
+    // world units far below a pixel.
+    const UICamera* camera = UICamera::mainCamera();
+    std::optional<engine::CameraProjection> projection;
+    if (camera != nullptr) projection = camera->projection();
     Hash h;
     for (UIWidget* w : panel.gameObject()->GetComponentsInChildren<UIWidget>()) {
         if (!w->enabled()) continue;
         h.Text(w->gameObject()->name());
         h.Text(w->dumpText());
         if (moving(w->transform())) continue;
-        const engine::Vector3 at = w->transform()->position();
-        const engine::Vector3 scale = w->transform()->lossyScale();
-        for (float v : {at.x, at.y, at.z, scale.x, scale.y}) h.Float(v);
+        const std::vector<engine::Vector3> corners = w->worldCorners();
+        for (size_t i : {0, 1, 2}) {
+            const engine::Vector3 at = projection ? projection->WorldToScreenPoint(corners[i]) : corners[i];
+            h.Pixel(at.x);
+            h.Pixel(at.y);
+        }
+        h.Float(w->transform()->position().z);
         h.Int(w->width());
         h.Int(w->height());
         h.Int(w->depth());
@@ -149,6 +169,37 @@ uint64_t PanelScreenshots::Signature(const UIPanel& panel) {
         for (float v : {c.r, c.g, c.b, c.a}) h.Float(v);
     }
     return h.value;
+}
+
+bool PanelScreenshots::IsScreen(const UIPanel& panel) {
+    const UICamera* camera = UICamera::mainCamera();
+    return camera == nullptr || panel.transform()->root() == camera->transform()->root();
+}
+
+bool PanelScreenshots::Covered(const UIPanel& panel) {
+    const UICamera* camera = UICamera::mainCamera();
+    if (camera == nullptr) return false;
+    const std::vector<UIPanel*> panels = UIPanel::list();
+    auto at = std::find(panels.begin(), panels.end(), &panel);
+    if (at == panels.end()) return false;
+    const engine::CameraProjection projection = camera->projection();
+    const float width = static_cast<float>(engine::Screen::width()), height = static_cast<float>(engine::Screen::height());
+    for (auto it = at + 1; it != panels.end(); ++it) {
+        UIPanel* other = *it;
+        if (!other->gameObject()->activeInHierarchy() || !IsScreen(*other)) continue;
+        // Its own parts (a panel inside it, or one it lies in) are the screen itself.
+        if (Inside(other->transform(), panel.transform()) || Inside(panel.transform(), other->transform())) continue;
+        for (UIWidget* w : other->widgets()) {
+            if (!w->isVisible()) continue;
+            const std::vector<engine::Vector3> c = w->worldCorners();
+            const engine::Vector3 a = projection.WorldToScreenPoint(c[0]), b = projection.WorldToScreenPoint(c[2]);
+            if (std::min(a.x, b.x) > 0.5f || std::min(a.y, b.y) > 0.5f || std::max(a.x, b.x) < width - 0.5f ||
+                std::max(a.y, b.y) < height - 0.5f)
+                continue;
+            if (UIRenderer::Opaque(*w)) return true;
+        }
+    }
+    return false;
 }
 
 bool PanelScreenshots::IsWaitPanel(const UIPanel& panel) const {
@@ -162,7 +213,7 @@ std::string PanelScreenshots::IndexHtml(const std::vector<Entry>& entries) {
         "<style>body{background:#222;color:#ddd;font-family:sans-serif}"
         "figure{display:inline-block;margin:8px;vertical-align:top}"
         "img{max-width:568px;border:1px solid #555}figcaption{max-width:568px}"
-        "code{color:#9cf}</style></head>\n<body>\n<h1>Screenshots</h1>\n";
+        "code{color:#9cf}ul{margin:4px 0;padding-left:18px}li.finding{color:#f96}li.reviewed{color:#999}</style></head>\n<body>\n<h1>Screenshots</h1>\n";
     for (const Entry& e : entries) {
         html += "<figure id=\"" + Escape(e.file) + "\"><a href=\"" + Escape(e.file) + "\"><img src=\"" +
                 Escape(e.file) + "\" alt=\"" + Escape(e.name) + "\"></a>\n<figcaption>" +
@@ -171,6 +222,17 @@ std::string PanelScreenshots::IndexHtml(const std::vector<Entry>& entries) {
                 (e.late ? " (not settled after " + std::to_string(static_cast<int>(kMaxSettleSeconds)) + " s)"
                         : "");
         if (!e.line.empty()) html += "<br><code>" + Escape(e.line) + "</code>";
+        if (!e.findings.empty()) {
+            html += "<ul>";
+            for (const Entry::Finding& f : e.findings) {
+                const bool reviewed = !f.reason.empty();
+                html += std::string("<li class=\"") + (reviewed ? "reviewed" : "finding") + "\">" +
+                        (reviewed ? "reviewed " : "") + "<b>" + Escape(f.finding.kind) + "</b> " +
+                        Escape(f.finding.path) + ": " + Escape(f.finding.detail) +
+                        (reviewed ? " <i>(" + Escape(f.reason) + ")</i>" : "") + "</li>";
+            }
+            html += "</ul>";
+        }
         html += "</figcaption></figure>\n";
     }
     html += "</body></html>\n";
@@ -180,11 +242,12 @@ std::string PanelScreenshots::IndexHtml(const std::vector<Entry>& entries) {
 bool PanelScreenshots::Write(long long frame, const std::string& name, const std::string& filePart, bool shot,
                              bool late, std::filesystem::path* file) {
     std::string error;
-    std::optional<engine::PixelImage> picture = UIRenderer::RenderScreen(&error);
-    if (!picture) {
+    std::optional<ScreenCheck::Look> look = ScreenCheck::LookAtScreen(&error);
+    if (!look) {
         engine::Debug::LogError("screenshot: " + error);
         return false;
     }
+    const engine::PixelImage* picture = &look->picture;
     std::string number = std::to_string(entries_.size() + 1);
     if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
     const std::string fileName = number + "-frame" + std::to_string(frame) + "-" + filePart + ".png";
@@ -193,10 +256,33 @@ bool PanelScreenshots::Write(long long frame, const std::string& name, const std
         engine::Debug::LogError("screenshot: " + error);
         return false;
     }
-    entries_.push_back({fileName, frame, name, shot, late, context_});
+    entries_.push_back({fileName, frame, name, shot, late, context_, {}});
+    for (ScreenFinding& f : look->findings) {
+        const ScreenExceptions::Rule* rule = exceptions_.Match(f, fileName);
+        const std::string line = "screen check: " + fileName + ": " + (rule != nullptr ? "reviewed " : "") + f.kind +
+                                 " " + f.path + ": " + f.detail;
+        if (rule != nullptr) {
+            ++reviewed_;
+            engine::Debug::Log(line + " (" + rule->reason + ")");
+        } else {
+            ++unreviewed_;
+            engine::Debug::LogWarning(line);
+        }
+        entries_.back().findings.push_back({std::move(f), rule != nullptr ? rule->reason : std::string()});
+    }
     if (!engine::AtomicFile::Write(folder_ / "index.html", IndexHtml(entries_), &error))
         engine::Debug::LogError("screenshot: cannot write the index page: " + error);
     return true;
+}
+
+void PanelScreenshots::Finish() {
+    for (const ScreenExceptions::Rule& rule : exceptions_.rules())
+        if (rule.matched == 0)
+            engine::Debug::LogWarning("screen check: exception of line " + std::to_string(rule.line) +
+                                      " matched nothing: " + rule.kind + " " + rule.path +
+                                      (rule.picture.empty() ? "" : " " + rule.picture));
+    engine::Debug::Log("screen check: " + std::to_string(unreviewed_) + " findings, " + std::to_string(reviewed_) +
+                       " reviewed, in " + std::to_string(entries_.size()) + " pictures");
 }
 
 std::optional<std::filesystem::path> PanelScreenshots::Shoot(long long frame, std::string_view name) {
@@ -208,13 +294,16 @@ std::optional<std::filesystem::path> PanelScreenshots::Shoot(long long frame, st
 std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame) {
     const double gameNow = engine::Time::timeAsDouble(), realNow = engine::Time::unscaledTimeAsDouble();
     std::unordered_set<int> now;
-    std::vector<UIPanel*> opened;
+    std::vector<UIPanel*> opened, covers;
     bool replyOutstanding = false;
     for (UIPanel* p : UIPanel::list()) {
-        if (!p->gameObject()->activeInHierarchy()) continue;
+        if (!p->gameObject()->activeInHierarchy() || !IsScreen(*p)) continue;
         now.insert(p->GetInstanceID());
         const bool wait = !waitPanels_.empty() && IsWaitPanel(*p);
         replyOutstanding = replyOutstanding || wait;
+        if (!coverPanels_.empty() && std::find(coverPanels_.begin(), coverPanels_.end(),
+                                               WithoutClone(p->gameObject()->name())) != coverPanels_.end())
+            covers.push_back(p);
         if (!wait && !open_.count(p->GetInstanceID())) opened.push_back(p);
     }
     open_ = std::move(now);
@@ -231,7 +320,7 @@ std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame)
             inner = outerSet.count(outer) != 0;
             t = outer->transform();
         }
-        if (!inner) pending_.push_back({p->GetInstanceID(), gameNow, realNow});
+        if (!inner) pending_.push_back({p->GetInstanceID(), gameNow, realNow, gameNow, realNow});
     }
     // The panels ready now, in the order they opened: one picture for them all.
     std::vector<UIPanel*> ready;
@@ -245,6 +334,16 @@ std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame)
         const uint64_t signature = Signature(*p);
         it->steady = signature == it->signature && it->steady > 0 ? it->steady + 1 : 1;
         it->signature = signature;
+        // Under a cover: not in view; the wait starts again once the cover has gone (up to
+        // kMaxCoverSeconds after it opened).
+        bool underCover = Covered(*p);
+        for (const UIPanel* c : covers)
+            underCover = underCover || (!Inside(p->transform(), c->transform()) && !Inside(c->transform(), p->transform()));
+        if (underCover && std::max(gameNow - it->openedGameAt, realNow - it->openedRealAt) < kMaxCoverSeconds - 1e-6) {
+            it->gameAt = gameNow, it->realAt = realNow, it->steady = 0;
+            ++it;
+            continue;
+        }
         const double waited = std::max(gameNow - it->gameAt, realNow - it->realAt);
         // A small allowance: the frame that ends the wait may start a hair early in floats.
         const bool capped = waited >= kMaxSettleSeconds - 1e-6;

@@ -2,9 +2,10 @@
 // PanelScreenshots: pictures of the screen for the client's `--screenshot-dir`, so a run can be
 // read screen by screen like a storyboard.
 //
-// A panel that opens (enabled and active now, not after the previous frame; a panel inside
-// another that opened in the same frame, or that still waits for its picture, goes with the
-// outer one) is shot once its content has settled:
+// A screen that opens (a panel under the interface camera's root, enabled and active now, not
+// after the previous frame; a panel inside another that opened in the same frame, or that still
+// waits for its picture, goes with the outer one; a panel elsewhere, such as a name plate in the
+// scene, is no screen) is shot once its content has settled:
 // - no tween, fade or scale animation running on it or its parents (a one-shot tween anywhere
 //   below it or in another open panel, such as a cover fading out, counts too; a looping one
 //   there does not);
@@ -12,10 +13,13 @@
 //   outstanding);
 // - no coroutine of a behaviour in it sleeping kFillWaitSeconds or less (a fill on its way,
 //   such as result lines coming in one by one);
-// - its widgets (name, place, size, colour, depth, text or sprite of every active one) the
-//   same for kSteadyFrames frames in a row;
+// - no other screen drawn after it covering the whole screen with an opaque widget, and no
+//   cover panel open (SetCoverPanels: the loading screen of a scene that is coming up), for up
+//   to kMaxCoverSeconds after it opened;
+// - its widgets (name, place and size on screen to a quarter pixel, colour, depth, text or
+//   sprite of every active one) the same for kSteadyFrames frames in a row;
 // or once kMaxSettleSeconds of game time (or of real time, while the game is paused) have
-// passed since it opened. A panel that closes before it settles is not shot, nor is a wait
+// passed since it opened or was last covered. A panel that closes before it settles is not shot, nor is a wait
 // panel ever. Panels ready in the same frame share one picture. ShootPending shoots the panels
 // still waiting at once (before the play script presses on the screen); Shoot takes a picture
 // at once (the play script's `shot NAME`).
@@ -27,6 +31,12 @@
 // digits, '-', '_' and '.' become '_', so an object name never steers the path. After each
 // picture "index.html" in the folder is written anew: the pictures in order with their frame,
 // name and the play-script line that was running (SetContext).
+//
+// Every picture is looked at (ScreenCheck) as it is taken: each finding is logged as
+// "screen check: FILE: KIND PATH: DETAIL", or, when a rule of the reviewed list
+// (SetExceptions) matches it, "screen check: FILE: reviewed KIND PATH: DETAIL (REASON)", and
+// listed under its picture in the index. Finish logs the rules that matched nothing and the
+// totals.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +45,8 @@
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/widgets/ScreenCheck.h"
 
 namespace widgets {
 
@@ -46,6 +58,7 @@ public:
     static constexpr int kSteadyFrames = 3;
     static constexpr double kFillWaitSeconds = 0.5;
     static constexpr size_t kNamesPerPicture = 4;
+    static constexpr double kMaxCoverSeconds = 10.0;
 
     struct Entry {
         std::string file;   // file name in the folder
@@ -54,6 +67,11 @@ public:
         bool shot = false;  // taken by Shoot
         bool late = false;  // a panel that had not settled after kMaxSettleSeconds
         std::string line;   // the play-script line running then ("" without a script)
+        struct Finding {
+            ScreenFinding finding;
+            std::string reason;  // the reviewed list's reason ("" when not on it)
+        };
+        std::vector<Finding> findings;
     };
 
     explicit PanelScreenshots(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -72,6 +90,15 @@ public:
     void SetContext(std::string line) { context_ = std::move(line); }
     // The names (without "(Clone)") of the panels that stand for a reply still outstanding.
     void SetWaitPanels(std::vector<std::string> names) { waitPanels_ = std::move(names); }
+    // The names (without "(Clone)") of the panels that cover the screen while a scene comes up:
+    // while one is open no other screen is shot.
+    void SetCoverPanels(std::vector<std::string> names) { coverPanels_ = std::move(names); }
+    // The reviewed findings of the screen check.
+    void SetExceptions(ScreenExceptions exceptions) { exceptions_ = std::move(exceptions); }
+    // Logs the rules of the reviewed list that matched no finding, and the totals.
+    void Finish();
+    // Findings so far that no rule matched.
+    size_t unreviewed() const { return unreviewed_; }
 
     const std::filesystem::path& folder() const { return folder_; }
     const std::vector<Entry>& entries() const { return entries_; }
@@ -79,6 +106,10 @@ public:
     static std::string FileName(std::string_view objectName);
     // Whether nothing animates the panel's look: see above.
     static bool Settled(const UIPanel& panel);
+    // Whether another screen drawn after the panel covers the whole screen: see above.
+    static bool Covered(const UIPanel& panel);
+    // Whether the panel is a screen (lies under the interface camera's root): see above.
+    static bool IsScreen(const UIPanel& panel);
     // Whether a coroutine in the panel sleeps kFillWaitSeconds or less: see above.
     static bool Filling(const UIPanel& panel);
     // A hash of how the panel's active widgets stand: see above.
@@ -89,7 +120,8 @@ public:
 private:
     struct Pending {
         int id = 0;
-        double gameAt = 0, realAt = 0;  // when it opened
+        double gameAt = 0, realAt = 0;  // when it opened, or was last covered
+        double openedGameAt = 0, openedRealAt = 0;  // when it opened
         uint64_t signature = 0;         // of the last frame
         int steady = 0;                 // frames in a row with that signature
     };
@@ -104,7 +136,9 @@ private:
     std::vector<Pending> pending_;  // opened, not shot yet, in the order they opened
     std::vector<Entry> entries_;
     std::string context_;
-    std::vector<std::string> waitPanels_;
+    std::vector<std::string> waitPanels_, coverPanels_;
+    ScreenExceptions exceptions_;
+    size_t unreviewed_ = 0, reviewed_ = 0;
 };
 
 }  // namespace widgets

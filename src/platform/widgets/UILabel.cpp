@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
+#include "platform/engine/ActiveCalls.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"
+#include "platform/widgets/HiddenText.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIFont.h"
@@ -18,6 +22,17 @@ using engine::Vector2;
 using engine::Vector3;
 
 ENGINE_REGISTER_COMPONENT(UILabel);
+
+namespace {
+
+// When code last set the text of a label while it was inactive (labels whose flag is set; a
+// label reusing a destroyed one's address overwrites its entry before its flag is set).
+std::unordered_map<const UILabel*, uint64_t>& TextMoments() {
+    static std::unordered_map<const UILabel*, uint64_t> moments;
+    return moments;
+}
+
+}  // namespace
 
 std::function<std::unique_ptr<UILabelExtension>(UILabel&)> UILabel::extensionFactory;
 
@@ -44,6 +59,7 @@ void UILabel::set_depth(int value) {
 
 void UILabel::OnDestroy() {
     UIWidget::OnDestroy();
+    TextMoments().erase(this);
     if (mExtension.ptr) {
         mExtension.ptr->Destroyed(*this);
         mExtension.ptr.reset();
@@ -53,7 +69,20 @@ void UILabel::OnDestroy() {
 void UILabel::set_text(const std::string& value) {
     if (value == mText) return;
     mText = value;
+    mSetWhileInactive = gameObject() != nullptr && !gameObject()->activeInHierarchy();
+    if (mSetWhileInactive) TextMoments()[this] = engine::NextMoment();
     Invalidate();
+}
+
+void UILabel::OnEnable() {
+    UIWidget::OnEnable();
+    mSetWhileInactive = false;
+}
+
+bool TextWaitsUnshown(const UILabel& label) {
+    if (!label.textSetWhileInactive() || label.gameObject() == nullptr) return false;
+    auto it = TextMoments().find(&label);
+    return it != TextMoments().end() && engine::LastSetActive(*label.gameObject()) < it->second;
 }
 
 void UILabel::EnsureFont() {

@@ -54,6 +54,9 @@ public:
     // ---- text ----
     const std::string& text() const { return mText; }
     void set_text(const std::string& value);
+    // Whether the text was last changed by code while the label was inactive in the hierarchy,
+    // and the label has not been enabled since (what was written there is not shown yet).
+    bool textSetWhileInactive() const { return mSetWhileInactive; }
     // The text as wrapped and cut for the current size (markup kept).
     const std::string& processedText();
     // Size of the processed text in pixels.
@@ -150,6 +153,7 @@ public:
 
     void Deserialize(const engine::Properties& properties) override;
     void Start() override;
+    void OnEnable() override;
 
     // ---- game extension ----
     // The emoticon switch: on, the text is printed through the label's extension and the
@@ -189,6 +193,7 @@ protected:
     std::string mLocalizeKey;
     std::vector<uint32_t> mGlyphChars;
     bool m_emoticon = false;
+    bool mSetWhileInactive = false;
     // The label's own extension; a copy of the label (Instantiate) starts without one.
     struct ExtensionSlot {
         std::unique_ptr<UILabelExtension> ptr;

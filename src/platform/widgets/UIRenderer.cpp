@@ -1318,7 +1318,114 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
     if (missing) LogOnce("UIRenderer: font \"" + font->name() + "\" lacks some glyphs (drawn as boxes)");
 }
 
-void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project) {
+// Whether the quads (upright, not overlapping: a widget's slices or tiles) fill their bounds.
+bool FillsBounds(const std::vector<Vector2>& v) {
+    if (v.size() < 4) return false;
+    float x0, y0, x1, y1;
+    Bounds(v, x0, y0, x1, y1);
+    double area = 0;
+    for (size_t q = 0; q + 3 < v.size(); q += 4) {
+        const Vector2* c = &v[q];
+        const bool upright = (c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y) ||
+                             (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x);
+        if (!upright) return false;
+        area += std::fabs(static_cast<double>(c[2].x - c[0].x) * static_cast<double>(c[2].y - c[0].y));
+    }
+    return area + 0.5 >= static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0);
+}
+
+bool AllUpright(const std::vector<Vector2>& v) {
+    for (size_t q = 0; q + 3 < v.size(); q += 4)
+        if (!(v[q].x == v[q + 1].x && v[q + 1].y == v[q + 2].y && v[q + 2].x == v[q + 3].x && v[q + 3].y == v[q].y) &&
+            !(v[q].y == v[q + 1].y && v[q + 1].x == v[q + 2].x && v[q + 2].y == v[q + 3].y && v[q + 3].x == v[q].x))
+            return false;
+    return true;
+}
+
+// Whether the widget's art, as DrawWidget draws it from these screen quads, covers their
+// bounds at full alpha: opaque texels over the whole rectangle, or a box of placeholder art
+// (not the pieces of a radial fill), or a plain cover; never a label.
+// Whether the widget draws as art without an image (DrawNamedBox) in the colour of its name:
+// under a white or grey tint.
+bool DrawsInvented(const UIWidget& w) {
+    const Color tint = w.geometry.cols.empty() ? w.color() : w.geometry.cols[0];
+    if (!(std::fabs(tint.r - tint.g) < 0.02f && std::fabs(tint.g - tint.b) < 0.02f)) return false;
+    if (const auto* s = engine::FastCast<const UISprite>(&w)) {
+        const UISpriteData* data = s->GetAtlasSprite();
+        const PixelImage* sheet = nullptr;
+        if (data != nullptr && s->atlas() && !s->atlas()->texturePath().empty())
+            sheet = LoadImage(s->atlas()->texturePath(), "atlas");
+        return !(sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
+                 data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height());
+    }
+    if (const auto* t = engine::FastCast<const UITexture>(&w)) {
+        if (!t->mainTexture().empty() && LoadImage(t->mainTexture(), "texture") != nullptr) return false;
+        const std::string& path = t->mainTexture();
+        const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+        return name != "black" && name != "white";
+    }
+    return false;
+}
+
+bool DrawsOpaque(const UIWidget& w, const std::vector<Vector2>& v) {
+    if (v.empty()) return false;
+    const auto& cols = w.geometry.cols;
+    if (cols.empty() ? w.color().a < 0.998f : false) return false;
+    for (const Color& c : cols)
+        if (c.a < 0.998f) return false;
+    if (engine::FastCast<const UILabel>(&w) != nullptr) return false;
+    if (const auto* s = engine::FastCast<const UISprite>(&w)) {
+        const UISpriteData* data = s->GetAtlasSprite();
+        const PixelImage* sheet = nullptr;
+        if (data != nullptr && s->atlas() && !s->atlas()->texturePath().empty())
+            sheet = LoadImage(s->atlas()->texturePath(), "atlas");
+        if (sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
+            data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height())
+            return FillsBounds(v) && SheetRectOf(*sheet, data->x, data->y, data->width, data->height).opaque;
+        return AllUpright(v);
+    }
+    if (const auto* t = engine::FastCast<const UITexture>(&w)) {
+        const PixelImage* img = t->mainTexture().empty() ? nullptr : LoadImage(t->mainTexture(), "texture");
+        if (img != nullptr) return FillsBounds(v) && SheetRectOf(*img, 0, 0, img->width(), img->height()).opaque;
+        return AllUpright(v);
+    }
+    return true;
+}
+
+// The widget's entry in a record: its rectangle, clip and, for a label, its printed characters.
+UIRenderer::Drawn DrawnEntry(UIWidget& w, const std::vector<Vector2>& v, const std::vector<ClipRect>& clips) {
+    UIRenderer::Drawn d;
+    d.widget = &w;
+    for (const ClipRect& c : clips) {
+        d.clipX0 = std::max(d.clipX0, c.x0), d.clipY0 = std::max(d.clipY0, c.y0);
+        d.clipX1 = std::min(d.clipX1, c.x1), d.clipY1 = std::min(d.clipY1, c.y1);
+        d.softX = std::max(d.softX, c.softX), d.softY = std::max(d.softY, c.softY);
+    }
+    if (const auto* l = engine::FastCast<UILabel>(&w)) {
+        d.label = true;
+        const auto& chars = l->glyphChars();
+        const auto& cols = l->geometry.cols;
+        const size_t quads = v.size() / 4, perPass = chars.size();
+        d.x0 = d.y0 = 1e30f, d.x1 = d.y1 = -1e30f;
+        if (perPass == 0 || quads % perPass != 0 || cols.size() != v.size()) return d;
+        for (size_t q = quads - perPass; q < quads; ++q) {
+            const Vector2* c = &v[q * 4];
+            const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+            const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+            d.x0 = std::min(d.x0, x0), d.y0 = std::min(d.y0, y0), d.x1 = std::max(d.x1, x1), d.y1 = std::max(d.y1, y1);
+            const uint32_t cp = chars[q % perPass];
+            if (cp == 0 || cp == ' ' || cp == '\t' || cp == 0xA0 || cp == 0x3000) continue;
+            d.glyphs.push_back({x0, y0, x1, y1, Color::Lerp(cols[q * 4], cols[q * 4 + 1], 0.5f)});
+        }
+        return d;
+    }
+    Bounds(v, d.x0, d.y0, d.x1, d.y1);
+    d.opaque = DrawsOpaque(w, v);
+    d.invented = DrawsInvented(w);
+    return d;
+}
+
+void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project, UIRenderer::Record* record) {
     w.UpdateGeometry(true);
     if (!w.geometry.hasVertices()) return;
     // Every widget of a panel is cut by the same regions: found once per panel and picture.
@@ -1334,6 +1441,7 @@ void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project) {
             return;
         }
     }
+    if (record != nullptr) record->drawn.push_back(DrawnEntry(w, v, clips->second));
     // The kind of widget, by a cached type test (a plain dynamic_cast compares type names).
     if (auto* s = engine::FastCast<UISprite>(&w)) DrawSprite(canvas, *s, v);
     else if (auto* l = engine::FastCast<UILabel>(&w)) DrawLabel(canvas, *l, v);
@@ -1357,7 +1465,8 @@ void UIRenderer::SetScenePainter(ScenePainter painter) { ScenePainterSlot() = st
 
 void UIRenderer::SetOverlayPainter(ScenePainter painter) { OverlayPainterSlot() = std::move(painter); }
 
-std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, int height, std::string* error) {
+std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, int height, std::string* error,
+                                             Record* record) {
     std::string why;
     auto img = PixelImage::Create(width, height, kBackdrop, &why);
     if (!img) {
@@ -1377,7 +1486,8 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
         if (!panel->gameObject()->activeInHierarchy()) continue;
         if (root != nullptr && panel->transform()->root() != root) continue;
         for (UIWidget* w : panel->widgets()) {
-            if (w->isVisible()) DrawWidget(canvas, *w, project);
+            if (record != nullptr && record->withoutLabels && engine::FastCast<UILabel>(w) != nullptr) continue;
+            if (w->isVisible()) DrawWidget(canvas, *w, project, record);
         }
     }
     if (OverlayPainterSlot()) OverlayPainterSlot()(*img);
@@ -1386,6 +1496,21 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
 
 std::optional<PixelImage> UIRenderer::RenderScreen(std::string* error) {
     return Render(nullptr, engine::Screen::width(), engine::Screen::height(), error);
+}
+
+bool UIRenderer::Opaque(UIWidget& widget) {
+    gCaches = nullptr;  // the root may have changed since the last picture
+    widget.UpdateGeometry();
+    if (!widget.geometry.hasVertices()) return false;
+    // Upright quads stay upright and keep their proportions under the interface's projection.
+    const engine::Matrix4x4& m = widget.transform()->localToWorldMatrix();
+    std::vector<Vector2> v;
+    v.reserve(widget.geometry.verts.size());
+    for (const Vector3& p : widget.geometry.verts) {
+        const Vector3 world = m.MultiplyPoint3x4(p);
+        v.emplace_back(world.x, -world.y);
+    }
+    return DrawsOpaque(widget, v);
 }
 
 bool UIRenderer::Screenshot(const std::filesystem::path& file, std::string* error) {

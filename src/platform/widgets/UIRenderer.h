@@ -31,12 +31,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/PixelImage.h"
 
 namespace widgets {
 
 class UICamera;
+class UIWidget;
 
 class UIRenderer {
 public:
@@ -49,11 +52,43 @@ public:
     // Draws over the interface once it is drawn (the device layer's views); one, set once.
     static void SetOverlayPainter(ScenePainter painter);
 
+    // What one widget put into a picture, in image pixels (y down).
+    struct Drawn {
+        UIWidget* widget = nullptr;
+        // The rectangle its quads span (a label's: its text's own quads, without effect copies).
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        // Where its clipping panels let it show (all of them together; the whole plane without
+        // one), and the widest fade of their soft edges.
+        float clipX0 = -1e30f, clipY0 = -1e30f, clipX1 = 1e30f, clipY1 = 1e30f;
+        float softX = 0, softY = 0;
+        // Every pixel of the rectangle inside the clip is covered at full alpha (art without
+        // holes or see-through texels, untinted by any alpha below 1).
+        bool opaque = false;
+        // Placeholder art in a colour made up from its name (no image, a white or grey tint).
+        bool invented = false;
+        bool label = false;
+        // A label's printed characters (not spaces, bars or effect copies), with their colour.
+        struct Glyph {
+            float x0, y0, x1, y1;
+            engine::Color color;
+        };
+        std::vector<Glyph> glyphs;
+    };
+    // Render's account of what it drew, in the order it drew it.
+    struct Record {
+        bool withoutLabels = false;  // draw no label (the picture beneath the text)
+        std::vector<Drawn> drawn;
+    };
+
     // Draws into a width x height image through the camera's projection (the main camera when
     // null; world units are pixels when there is none). Only panels below the camera's root are
     // drawn when a camera is used. nullopt with `error` set for a side of 0 or above 8192.
+    // With a record, every widget drawn is listed in it.
     static std::optional<engine::PixelImage> Render(const UICamera* camera, int width, int height,
-                                                    std::string* error = nullptr);
+                                                    std::string* error = nullptr, Record* record = nullptr);
+    // Whether the widget, as its geometry stands, draws opaque over its whole rectangle (the
+    // record's `opaque`, clipping aside).
+    static bool Opaque(UIWidget& widget);
     // The screen (engine::Screen size) through the main camera.
     static std::optional<engine::PixelImage> RenderScreen(std::string* error = nullptr);
     // RenderScreen written as a PNG file; false with `error` set when it cannot be.

@@ -1,0 +1,100 @@
+#pragma once
+// ScreenCheck: a machine look at a picture of the screen, for what a player would miss or
+// misread on it. It draws the screen (UIRenderer, with its record of what it drew and in what
+// order) and reports every widget that shows something (a label with printed characters, a
+// sprite, a texture) when it is:
+//   - "hidden": covered wholly by opaque widgets of its own screen drawn after it (opaque:
+//     UIRenderer's Drawn; "(placeholder art)" when every cover is art without an image). A widget
+//     covered wholly by other screens drawn after it (a window in front) is out of view: nothing
+//     of it is reported;
+//   - "invisible": a label whose own object is inactive while its parent is active, inside an
+//     open panel, whose text code wrote while it was inactive and whose active state code has
+//     not set since (TextWaitsUnshown): filled in for the player and never shown. A label kept
+//     hidden on purpose (a count of nothing, hidden after it was written) is not one, nor is a
+//     label inside an inactive page (a hidden tab): its own object is active;
+//   - "cut": a label whose text does not fit its box by its overflow mode (shrink and clamp:
+//     the text does not fit even at the size it shrank to; resize-height: wider than its box;
+//     resize-freely never), or whose printed text passes its clipping panels' region (along
+//     the way a scroll view on a clipping panel scrolls, a list runs on past its edges);
+//   - "overlap": a label whose printed text rectangle meets that of one drawn before it (by
+//     more than a pixel each way), a label and its shadow copy (the same text within 3 pixels)
+//     aside;
+//   - "contrast": a label whose characters stand out from what lies under them (the picture
+//     drawn without labels) by a contrast ratio below kMinContrast (WCAG relative luminance;
+//     the median over its characters; an outline or shadow effect, or a copy of the text drawn
+//     just beneath it as a shadow, counts when it stands out more). Characters over placeholder
+//     art in a colour made up from its name are not judged;
+//   - "offscreen": partly or wholly outside the screen (a sprite or texture that passes both
+//     edges of one side, a background bleeding over the screen, does not count).
+// Findings name the widget by its object path from its screen (the outermost panel object
+// above it, "(Clone)" dropped): "StagePanel/Info/Name". ScreenExceptions holds the reviewed
+// ones, those that are right as they are.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/PixelImage.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace widgets {
+
+class UICamera;
+
+struct ScreenFinding {
+    std::string kind;    // "hidden", "invisible", "cut", "overlap", "contrast" or "offscreen"
+    std::string path;    // the widget's object path from its screen
+    std::string detail;  // what was measured
+    std::string screen;  // the first part of the path
+};
+
+class ScreenCheck {
+public:
+    static constexpr double kMinContrast = 3.0;
+
+    struct Look {
+        engine::PixelImage picture;
+        std::vector<ScreenFinding> findings;  // in draw order, each widget and kind once
+    };
+    // The screen (engine::Screen size, the main camera) drawn and looked at; nullopt with
+    // `error` set when it cannot be drawn.
+    static std::optional<Look> LookAtScreen(std::string* error = nullptr);
+    // The same through `camera` (the main one when null) into a width x height picture.
+    static std::optional<Look> LookAt(const UICamera* camera, int width, int height, std::string* error = nullptr);
+
+    // The WCAG contrast ratio of two opaque colours (1 to 21).
+    static double ContrastRatio(const engine::Color& a, const engine::Color& b);
+    // The object path of `t` from its screen ("(Clone)" dropped from every name).
+    static std::string PathOf(const engine::Transform* t);
+};
+
+// The reviewed findings: one rule a line, "KIND PATH [PICTURE]: REASON", PATH and PICTURE
+// patterns where '*' stands for any run of characters and '?' for one; '#' starts a comment
+// line. A finding a rule matches is reviewed (logged with the reason), not a fault.
+class ScreenExceptions {
+public:
+    struct Rule {
+        std::string kind, path, picture, reason;
+        int line = 0;
+        int matched = 0;  // findings it matched so far
+    };
+    // nullopt with `error` naming the line that is not a rule.
+    static std::optional<ScreenExceptions> Parse(std::string_view text, std::string* error = nullptr);
+    static std::optional<ScreenExceptions> Load(const std::filesystem::path& file, std::string* error = nullptr);
+
+    // The first rule that matches the finding in the picture `file` (counted), or nullptr.
+    const Rule* Match(const ScreenFinding& finding, std::string_view file);
+    const std::vector<Rule>& rules() const { return rules_; }
+    // Whether `text` is matched by `pattern` ('*' any run, '?' one character).
+    static bool Glob(std::string_view pattern, std::string_view text);
+
+private:
+    std::vector<Rule> rules_;
+};
+
+}  // namespace widgets

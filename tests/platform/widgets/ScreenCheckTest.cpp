@@ -1,0 +1,489 @@
+// The screen check: small scenes for each kind of finding (and their sound neighbours), the
+// contrast formula, the reviewed list, the findings in the log and the index page, and the
+// settle rule seeing one-pixel moves, scale changes and a full-screen cover.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../TempFolder.h"
+#include "WidgetTestKit.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/NGUITools.h"
+#include "platform/widgets/PanelScreenshots.h"
+#include "platform/widgets/ScreenCheck.h"
+#include "platform/widgets/UIAtlas.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIScrollView.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "support/LogCapture.h"
+#include "support/UIWorld.h"
+
+namespace screen_check_test {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+using widgets::ScreenCheck;
+using widgets::UILabel;
+
+constexpr int kW = 1136, kH = 640;  // the test screen; one UI unit is one pixel
+
+std::shared_ptr<widgets::UIAtlas> FlatAtlas() {
+    auto atlas = std::make_shared<widgets::UIAtlas>();
+    widgets::UISpriteData box;
+    box.name = "box";
+    box.width = box.height = 10;
+    atlas->AddSprite(box);
+    return atlas;
+}
+
+// Placeholder art: an opaque box at (x, y) (its centre, UI units from the screen centre).
+widgets::UISprite* Box(GameObject* parent, const std::string& name, float x, float y, int w, int h, int depth,
+                       float alpha = 1.0f) {
+    GameObject* go = widgettest::AddBox(parent, name, x, y, w, h, depth);
+    auto* s = go->GetComponent<widgets::UISprite>();
+    s->set_atlas(FlatAtlas());
+    s->set_spriteName("box");
+    s->set_color(Color(1, 1, 1, alpha));
+    return s;
+}
+
+// A plain cover in one colour ("white" or "black").
+widgets::UITexture* Cover(GameObject* parent, const std::string& name, const char* colour, float x, float y, int w,
+                          int h, int depth) {
+    GameObject* go = widgets::NGUITools::AddChild(parent);
+    go->set_name(name);
+    go->transform()->set_localPosition(Vector3(x, y, 0));
+    auto* t = go->AddComponent<widgets::UITexture>();
+    t->set_mainTexture(colour);
+    t->SetDimensions(w, h);
+    t->set_depth(depth);
+    return t;
+}
+
+UILabel* Label(GameObject* parent, const std::string& name, const std::string& text, float x, float y, int depth,
+               UILabel::Overflow overflow = UILabel::Overflow::ResizeFreely, int w = 100, int h = 24,
+               const Color& colour = Color::white) {
+    GameObject* go = widgets::NGUITools::AddChild(parent);
+    go->set_name(name);
+    go->transform()->set_localPosition(Vector3(x, y, 0));
+    auto* l = go->AddComponent<UILabel>();
+    l->set_fontName("Default");
+    l->set_fontSize(20);
+    l->set_overflowMethod(overflow);
+    l->SetDimensions(w, h);
+    l->set_depth(depth);
+    l->set_color(colour);
+    l->set_text(text);
+    return l;
+}
+
+struct Scene {
+    Scene() {
+        GameObject* root = world.CreateUIRoot();
+        camera = root->transform()->Find("Camera")->gameObject();
+        panel = widgettest::AddPanel(camera, "Screen", 0);
+    }
+    // "kind path" of every finding after a frame.
+    std::set<std::string> Findings(std::vector<widgets::ScreenFinding>* all = nullptr) {
+        world.Step(1);
+        std::optional<ScreenCheck::Look> look = ScreenCheck::LookAtScreen();
+        EXPECT_TRUE(look.has_value());
+        std::set<std::string> out;
+        if (!look) return out;
+        EXPECT_EQ(look->picture.width(), kW);
+        for (const auto& f : look->findings) out.insert(f.kind + " " + f.path);
+        if (all != nullptr) *all = look->findings;
+        return out;
+    }
+    widgets::testing::UIWorld world;
+    GameObject* camera = nullptr;
+    GameObject* panel = nullptr;
+};
+
+using Set = std::set<std::string>;
+const std::string kLong = "a text far too long for the little box it has been given";
+
+struct Case {
+    const char* what;
+    std::function<void(Scene&)> build;
+    Set want;
+};
+
+TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
+    const Case cases[] = {
+        // ---- hidden, by draw order and opacity ----
+        {"an opaque box drawn after covers the icon", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 40, 40, 0);
+             Box(s.panel, "Block", 0, 0, 100, 100, 1);
+         }, {"hidden Screen/Icon"}},
+        {"the same box drawn before lies under it", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 40, 40, 1);
+             Box(s.panel, "Block", 0, 0, 100, 100, 0);
+         }, {}},
+        {"a see-through box hides nothing", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 40, 40, 0);
+             Box(s.panel, "Block", 0, 0, 100, 100, 1, 0.6f);
+         }, {}},
+        {"a box over half of it hides nothing", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 40, 40, 0);
+             Box(s.panel, "Block", -20, 0, 40, 100, 1);
+         }, {}},
+        {"two boxes together cover it", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 40, 40, 0);
+             Box(s.panel, "Left", -20, 0, 40, 100, 1);
+             Box(s.panel, "Right", 20, 0, 40, 100, 2);
+         }, {"hidden Screen/Icon"}},
+        {"a label under a button drawn after it", [](Scene& s) {
+             Label(s.panel, "Caption", "Go", 0, 0, 0);
+             Box(s.panel, "Button", 0, 0, 120, 60, 1);
+         }, {"hidden Screen/Caption"}},
+        {"a box of the screen's own inner panel over the skill buttons", [](Scene& s) {
+             Box(s.panel, "Skill", 100, -100, 60, 60, 0);
+             GameObject* map = widgettest::AddPanel(s.panel, "MiniMap", 5);
+             Box(map, "Frame", 100, -100, 200, 200, 0);
+         }, {"hidden Screen/Skill"}},
+        {"a window of another screen in front puts what it covers out of view", [](Scene& s) {
+             Box(s.panel, "Skill", 100, -100, 60, 60, 0);
+             Cover(s.panel, "White", "white", -100, 0, 200, 60, 1);
+             Label(s.panel, "Faint", "Faint", -100, 0, 2);
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Box(other, "Back", 0, 0, 500, 300, 0);
+         }, {}},
+        {"a window in front that fills the screen is no fault of the screen behind", [](Scene& s) {
+             Box(s.panel, "Skill", 100, -100, 60, 60, 0);
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Box(other, "Back", 0, 0, kW, kH, 0);
+         }, {}},
+        {"a screen's own full-screen back drawn over its icons", [](Scene& s) {
+             Box(s.panel, "Icon", 100, -100, 60, 60, 0);
+             Box(s.panel, "Back", 0, 0, kW, kH, 1);
+         }, {"hidden Screen/Icon"}},
+        // ---- cut, by overflow mode and clipping ----
+        {"clamped text too long for its box", [](Scene& s) {
+             Label(s.panel, "Name", kLong, 0, 0, 0, UILabel::Overflow::ClampContent, 120, 24);
+         }, {"cut Screen/Name"}},
+        {"clamped text that fits", [](Scene& s) {
+             Label(s.panel, "Name", "Short", 0, 0, 0, UILabel::Overflow::ClampContent, 120, 24);
+         }, {}},
+        {"shrunk text that fits once smaller", [](Scene& s) {
+             Label(s.panel, "Name", "Rather long", 0, 0, 0, UILabel::Overflow::ShrinkContent, 80, 24);
+         }, {}},
+        {"text that sizes its own box", [](Scene& s) { Label(s.panel, "Name", kLong, 0, 0, 0); }, {}},
+        {"text wider than its clipping panel", [](Scene& s) {
+             GameObject* list = widgettest::AddPanel(s.panel, "List", 1);
+             auto* p = list->GetComponent<widgets::UIPanel>();
+             p->set_clipping(widgets::UIPanel::Clipping::SoftClip);
+             p->set_baseClipRegion(engine::Vector4(0, 0, 200, 100));
+             Label(list, "Line", kLong, 0, 0, 0);
+             Label(list, "Inside", "Fits", 0, 30, 0);
+         }, {"cut Screen/List/Line"}},
+        {"a list row past the edge its scroll view scrolls across", [](Scene& s) {
+             GameObject* list = widgettest::AddPanel(s.panel, "List", 1);
+             auto* p = list->GetComponent<widgets::UIPanel>();
+             p->set_clipping(widgets::UIPanel::Clipping::SoftClip);
+             p->set_baseClipRegion(engine::Vector4(0, 0, 400, 100));
+             list->AddComponent<widgets::UIScrollView>()->movement = widgets::UIScrollView::Movement::Vertical;
+             Label(list, "Row", "Next row", 0, -50, 0);
+             Label(list, "Wide", kLong, 0, 0, 0);
+         }, {"cut Screen/List/Wide"}},
+        // ---- overlap ----
+        {"two labels printed over each other", [](Scene& s) {
+             Label(s.panel, "Title", "Victory", 0, 0, 0);
+             Label(s.panel, "Reward", "Gold 100", 10, 5, 1);
+         }, {"overlap Screen/Reward"}},
+        {"two labels side by side", [](Scene& s) {
+             Label(s.panel, "Title", "Victory", -150, 0, 0);
+             Label(s.panel, "Reward", "Gold 100", 150, 0, 1);
+         }, {}},
+        // ---- contrast ----
+        {"white text on white", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+         }, {"contrast Screen/Text"}},
+        {"white text on black", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+         }, {}},
+        {"white text on a box in a colour of the designer's", [](Scene& s) {
+             Box(s.panel, "Back", 0, 0, 300, 100, 0)->set_color(Color(1, 1, 0.85f));
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+         }, {"contrast Screen/Text"}},
+        {"white text on placeholder art in a colour made up from its name", [](Scene& s) {
+             Box(s.panel, "Back", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+         }, {}},
+        {"white text with a dark outline on white", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1);
+             l->effectStyle = UILabel::Effect::Outline;
+             l->effectColor = Color::black;
+         }, {}},
+        {"white text over its own black copy on white (a drawn shadow)", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             Label(s.panel, "Shadow", "Hello", 2, -2, 1, UILabel::Overflow::ResizeFreely, 100, 24, Color::black);
+             Label(s.panel, "Text", "Hello", 0, 0, 2);
+         }, {}},
+        {"dark text on black", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
+                   Color(0.15f, 0.15f, 0.2f));
+         }, {"contrast Screen/Text"}},
+        // ---- off the screen ----
+        {"a box past the right edge", [](Scene& s) { Box(s.panel, "Badge", kW / 2, 0, 60, 60, 0); },
+         {"offscreen Screen/Badge"}},
+        {"a box wholly below the screen", [](Scene& s) { Box(s.panel, "Badge", 0, -kH, 60, 60, 0); },
+         {"offscreen Screen/Badge"}},
+        {"a background bleeding past both sides", [](Scene& s) { Box(s.panel, "Back", 0, 0, kW + 200, kH + 100, 0); },
+         {}},
+        {"a label past the top", [](Scene& s) { Label(s.panel, "Title", "Title", 0, kH / 2, 0); },
+         {"offscreen Screen/Title"}},
+        // ---- invisible ----
+        {"a condition filled into an inactive label of an open panel", [](Scene& s) {
+             UILabel* l = Label(s.panel, "Condition", "", 0, 0, 0);
+             l->gameObject()->SetActive(false);
+             l->set_text("Win within 60 s");
+         }, {"invisible Screen/Condition"}},
+        {"a label on a hidden tab page", [](Scene& s) {
+             GameObject* page = widgets::NGUITools::AddChild(s.panel);
+             page->set_name("Page2");
+             UILabel* l = Label(page, "Text", "", 0, 0, 0);
+             page->SetActive(false);
+             l->set_text("Second page");
+         }, {}},
+        {"a count of nothing written while hidden and kept hidden", [](Scene& s) {
+             UILabel* l = Label(s.panel, "Num", "", 0, 0, 0);
+             l->gameObject()->SetActive(false);
+             l->set_text("0");
+             l->gameObject()->SetActive(false);
+         }, {}},
+        {"a label hidden after its text was set", [](Scene& s) {
+             UILabel* l = Label(s.panel, "Badge", "New", 0, 0, 0);
+             l->gameObject()->SetActive(false);
+         }, {}},
+        {"a label filled while inactive, then shown", [](Scene& s) {
+             UILabel* l = Label(s.panel, "Condition", "", 0, 0, 0);
+             l->gameObject()->SetActive(false);
+             l->set_text("Win within 60 s");
+             l->gameObject()->SetActive(true);
+         }, {}},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        c.build(scene);
+        EXPECT_EQ(scene.Findings(), c.want) << c.what;
+    }
+}
+
+TEST(ScreenCheck, FindingsSayWhatWasMeasured) {
+    Scene scene;
+    Label(scene.panel, "Name", kLong, 0, 0, 0, UILabel::Overflow::ClampContent, 120, 24);
+    Box(scene.panel, "Icon", 200, 0, 40, 40, 0);
+    Box(scene.panel, "Block", 200, 0, 100, 100, 1);
+    Cover(scene.panel, "Back", "white", -300, 0, 300, 100, 2);
+    Label(scene.panel, "Text", "Hello", -300, 0, 3);
+    std::vector<widgets::ScreenFinding> all;
+    scene.Findings(&all);
+    std::map<std::string, std::string> detail;
+    for (const auto& f : all) detail[f.kind + " " + f.path] = f.detail;
+    EXPECT_EQ(detail["hidden Screen/Icon"], "under Screen/Block (placeholder art)");
+    EXPECT_TRUE(detail["cut Screen/Name"].starts_with("text ")) << detail["cut Screen/Name"];
+    EXPECT_NE(detail["cut Screen/Name"].find(" in box 120x24 "), std::string::npos) << detail["cut Screen/Name"];
+    EXPECT_TRUE(detail["contrast Screen/Text"].starts_with("ratio 1.00, text #ffffff on #ffffff"))
+        << detail["contrast Screen/Text"];
+    for (const auto& f : all) EXPECT_EQ(f.screen, "Screen");
+}
+
+TEST(ScreenCheck, ContrastRatioFollowsRelativeLuminance) {
+    struct {
+        Color a, b;
+        double want;
+    } cases[] = {
+        {Color::white, Color::black, 21.0},
+        {Color::black, Color::white, 21.0},
+        {Color(0.5f, 0.5f, 0.5f), Color(0.5f, 0.5f, 0.5f), 1.0},
+        {Color(119 / 255.0f, 119 / 255.0f, 119 / 255.0f), Color::white, 4.48},  // #777 on white
+        {Color(1, 0, 0), Color::white, 4.0},
+        {Color(0, 0, 1), Color::black, 2.44},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(ScreenCheck::ContrastRatio(c.a, c.b), c.want, 0.01);
+}
+
+TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) {
+    auto list = widgets::ScreenExceptions::Parse(
+        "# reviewed\n"
+        "\n"
+        "overlap MainPanel/Hud/*  : the badge sits on the icon on purpose\n"
+        "hidden Fight*/Skill? 0*-FightMain.png: drawn under the cover until the fight starts\r\n");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rules().size(), 2u);
+    EXPECT_EQ(list->rules()[0].reason, "the badge sits on the icon on purpose");
+    EXPECT_EQ(list->rules()[0].line, 3);
+    const widgets::ScreenFinding badge{"overlap", "MainPanel/Hud/Mail/Count", "with ...", "MainPanel"};
+    const widgets::ScreenFinding skill{"hidden", "FightPanel/Skill1", "under ...", "FightPanel"};
+    EXPECT_NE(list->Match(badge, "003-frame9-MainPanel.png"), nullptr);
+    EXPECT_EQ(list->Match({"cut", badge.path, "", ""}, "003-frame9-MainPanel.png"), nullptr);  // another kind
+    EXPECT_NE(list->Match(skill, "012-frame80-FightMain.png"), nullptr);
+    EXPECT_EQ(list->Match(skill, "012-frame80-StagePanel.png"), nullptr);  // another picture
+    EXPECT_EQ(list->Match({"hidden", "FightPanel/Skill12", "", ""}, "012-frame80-FightMain.png"), nullptr);
+    EXPECT_EQ(list->rules()[0].matched, 1);
+    EXPECT_EQ(list->rules()[1].matched, 1);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"overlap A/B", "line 1: no \": REASON\""},
+        {"overlap A/B:", "line 1: no \": REASON\""},
+        {"overlap A/B:  ", "line 1: no \": REASON\""},
+        {"\nblurry A/B: why", "line 2: unknown kind blurry"},
+        {"hidden: why", "line 1: needs KIND PATH [PICTURE]"},
+        {"hidden A B C: why", "line 1: more than KIND PATH [PICTURE]"},
+    };
+    for (auto [text, why] : bad) {
+        std::string error;
+        EXPECT_FALSE(widgets::ScreenExceptions::Parse(text, &error)) << text;
+        EXPECT_EQ(error, why) << text;
+    }
+    const std::tuple<const char*, const char*, bool> globs[] = {
+        {"*", "", true}, {"A/*", "A/B/C", true}, {"A/?", "A/BC", false}, {"*C", "A/B/C", true},
+        {"A*B*C", "AxxBxxC", true}, {"A*B*C", "AxxBxx", false}, {"abc", "abc", true}, {"abc", "abcd", false},
+    };
+    for (auto [pattern, text, want] : globs)
+        EXPECT_EQ(widgets::ScreenExceptions::Glob(pattern, text), want) << pattern << " " << text;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Each picture's findings are logged in the stable form and listed under it in the index;
+// those on the reviewed list are logged and listed as reviewed with their reason, and a rule
+// that matched nothing in the run is named at the end.
+TEST(ScreenCheck, PicturesLogTheirFindingsAndTheReviewedOnesWithTheirReason) {
+    servicestest::TempFolder folder;
+    testsupport::LogCapture log;
+    Scene scene;
+    Box(scene.panel, "Icon", 0, 0, 40, 40, 0);
+    Box(scene.panel, "Block", 0, 0, 100, 100, 1);
+    Box(scene.panel, "Badge", kW / 2, 0, 60, 60, 2);
+    widgets::PanelScreenshots shots(folder.path());
+    auto list = widgets::ScreenExceptions::Parse(
+        "offscreen Screen/Badge: half out on purpose <peek>\n"
+        "cut Nowhere/*: matches nothing\n");
+    ASSERT_TRUE(list);
+    shots.SetExceptions(std::move(*list));
+    scene.world.Step(1);
+    ASSERT_TRUE(shots.Shoot(1, "check"));
+    shots.Finish();
+    EXPECT_TRUE(log.Contains("screen check: 001-frame1-check.png: hidden Screen/Icon: under Screen/Block (placeholder art)"));
+    EXPECT_TRUE(log.Contains("screen check: 001-frame1-check.png: reviewed offscreen Screen/Badge: at "));
+    EXPECT_TRUE(log.Contains("(half out on purpose <peek>)"));
+    EXPECT_TRUE(log.Contains("screen check: exception of line 2 matched nothing: cut Nowhere/*"));
+    EXPECT_TRUE(log.Contains("screen check: 1 findings, 1 reviewed, in 1 pictures"));
+    EXPECT_EQ(shots.unreviewed(), 1u);
+    const std::string page = ReadAll(folder.path() / "index.html");
+    EXPECT_NE(page.find("<li class=\"finding\"><b>hidden</b> Screen/Icon: under Screen/Block (placeholder art)</li>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<li class=\"reviewed\">reviewed <b>offscreen</b> Screen/Badge"), std::string::npos) << page;
+    EXPECT_NE(page.find("(half out on purpose &lt;peek&gt;)"), std::string::npos) << page;
+}
+
+// The settle signature sees what the player sees: under the interface root (which scales a
+// pixel to 1/320 of a world unit) a move of one pixel and a growth of one pixel change it, a
+// move of a hundredth of a pixel does not.
+TEST(PanelScreenshots, TheSettleSignatureSeesOnePixelMovesAndScaleChanges) {
+    Scene scene;
+    widgets::UISprite* box = Box(scene.panel, "Banner", 0, 0, 100, 40, 0);
+    scene.world.Step(1);
+    const auto* panel = scene.panel->GetComponent<widgets::UIPanel>();
+    const uint64_t before = widgets::PanelScreenshots::Signature(*panel);
+    EXPECT_EQ(widgets::PanelScreenshots::Signature(*panel), before);
+    engine::Transform* t = box->transform();
+    t->set_localPosition(Vector3(0.01f, 0, 0));
+    EXPECT_EQ(widgets::PanelScreenshots::Signature(*panel), before);
+    t->set_localPosition(Vector3(1, 0, 0));
+    EXPECT_NE(widgets::PanelScreenshots::Signature(*panel), before);
+    t->set_localPosition(Vector3(0, 0, 0));
+    EXPECT_EQ(widgets::PanelScreenshots::Signature(*panel), before);
+    t->set_localScale(Vector3(1.01f, 1.01f, 1));  // one pixel wider
+    EXPECT_NE(widgets::PanelScreenshots::Signature(*panel), before);
+}
+
+// A screen coming up under a full-screen cover of another screen (the loading screen) is not
+// shot while the cover stands, past the settle cap; it is shot once the cover has gone. A panel
+// outside the interface's root (a name plate in the scene) is no screen.
+TEST(PanelScreenshots, AScreenWaitsForTheCoverOverItAndNamePlatesAreNoScreens) {
+    servicestest::TempFolder folder;
+    Scene scene;
+    widgets::PanelScreenshots shots(folder.path());
+    long long frame = 0;
+    auto step = [&](int n) {
+        std::vector<std::string> out;
+        for (int i = 0; i < n; ++i) {
+            scene.world.Step(1);
+            for (const auto& f : shots.AfterFrame(++frame)) out.push_back(f.filename().string());
+        }
+        return out;
+    };
+    ASSERT_EQ(step(widgets::PanelScreenshots::kSteadyFrames).size(), 1u);  // "Screen"
+    GameObject* loading = widgettest::AddPanel(scene.camera, "Loading", 50);
+    Cover(loading, "Back", "black", 0, 0, kW, kH, 0);
+    ASSERT_EQ(step(widgets::PanelScreenshots::kSteadyFrames).size(), 1u);  // "Loading"
+    GameObject* hud = widgettest::AddPanel(scene.camera, "Hud", 1);
+    Box(hud, "Gold", 0, 0, 50, 50, 0);
+    const int capFrames = static_cast<int>(widgets::PanelScreenshots::kMaxSettleSeconds / scene.world.frameTime());
+    EXPECT_EQ(step(capFrames + 10), std::vector<std::string>{});
+    loading->SetActive(false);
+    const auto after = step(widgets::PanelScreenshots::kSteadyFrames);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_TRUE(after[0].ends_with("-Hud.png")) << after[0];
+    EXPECT_FALSE(shots.entries().back().late);
+
+    // The app's loading screen covers what comes up even drawn beneath it; a screen under one
+    // that never goes is shot at last.
+    shots.SetCoverPanels({"Loading"});
+    auto hudShots = [](const std::vector<std::string>& files) {
+        return std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.ends_with("-Hud.png"); });
+    };
+    hud->SetActive(false);
+    loading->GetComponent<widgets::UIPanel>()->set_depth(-5);
+    loading->SetActive(true);
+    step(1);
+    hud->SetActive(true);
+    EXPECT_EQ(hudShots(step(capFrames + 10)), 0);
+    loading->SetActive(false);
+    EXPECT_EQ(hudShots(step(widgets::PanelScreenshots::kSteadyFrames)), 1);
+    hud->SetActive(false);
+    loading->SetActive(true);
+    step(1);
+    hud->SetActive(true);
+    const int coverFrames = static_cast<int>(widgets::PanelScreenshots::kMaxCoverSeconds / scene.world.frameTime());
+    EXPECT_EQ(hudShots(step(coverFrames - 5)), 0);
+    EXPECT_EQ(hudShots(step(widgets::PanelScreenshots::kSteadyFrames + 7)), 1);
+    loading->SetActive(false);
+
+    GameObject* plate = GameObject::Create("Role");
+    GameObject* platePanel = widgets::NGUITools::AddChild(plate);
+    platePanel->set_name("UIPanel");
+    platePanel->AddComponent<widgets::UIPanel>();
+    EXPECT_FALSE(widgets::PanelScreenshots::IsScreen(*platePanel->GetComponent<widgets::UIPanel>()));
+    EXPECT_TRUE(widgets::PanelScreenshots::IsScreen(*hud->GetComponent<widgets::UIPanel>()));
+    EXPECT_EQ(step(widgets::PanelScreenshots::kSteadyFrames + 2), std::vector<std::string>{});
+}
+
+}  // namespace
+
+}  // namespace screen_check_test
