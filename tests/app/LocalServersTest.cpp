@@ -306,6 +306,18 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"realTimeMutualAttack.battle.acts[0].items[0].objId\" must be above 0"},
         {[](nlohmann::json& w) { w["realTimeMutualAttack"]["battle"]["acts"][1]["kind"] = "fly"; },
          "field \"realTimeMutualAttack.battle.acts[1].kind\" must be \"move\", \"destroy\", \"items\" or \"npcs\""},
+        // Keys no section reads, named with the nearest known one of the same object.
+        {[](nlohmann::json& w) { w["social"]["frends"] = w["social"]["friends"]; },
+         "field \"social.frends\" is not one the world knows (did you mean \"friends\"?)"},
+        {[](nlohmann::json& w) { w["recharg"] = w["recharge"]; },
+         "field \"recharg\" is not one the world knows (did you mean \"recharge\"?)"},
+        {[](nlohmann::json& w) { w["heroes"][2]["worn"][1]["levle"] = 3; },
+         "field \"heroes[2].worn[1].levle\" is not one the world knows (did you mean \"level\"?)"},
+        {[](nlohmann::json& w) { w["shops"]["stores"][0]["refreshin"] = 60; },
+         "field \"shops.stores[0].refreshin\" is not one the world knows (did you mean \"refreshIn\"?)"},
+        // An optional section's field the section reads only when present is still known.
+        {[](nlohmann::json& w) { w["heroDetail"] = {{"bagSize", 5}}; }, ""},
+        {[](nlohmann::json& w) { w["base"] = 5; }, "field \"base\" must name the world file this one builds on"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -324,10 +336,122 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         EXPECT_NE(servers.output().find(file.string() + ": " + c.says), std::string::npos) << servers.output();
         EXPECT_FALSE(fs::exists(root / "addresses.json")) << "nothing listened";
     }
-    std::ofstream(root / "world.json") << "{ not json";
-    Servers servers({"--world", (root / "world.json").string()});
-    EXPECT_EQ(servers.Wait(), 2);
-    EXPECT_NE(servers.output().find("not a JSON object"), std::string::npos) << servers.output();
+}
+
+// A JSON syntax error is named with its line and column (where the reading stopped).
+TEST_F(LocalServers, AWorldFileThatIsNoJsonIsRefusedWithTheLineAndColumn) {
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"{ not json", ": line 1, column 4: syntax error while parsing object key"},
+        {"{\n  \"account\": \"acc\"\n  \"guide\": \"\"\n}", ": line 3, column 9: syntax error while parsing object"},
+        {"{\n  \"bag\": [1, 2,]\n}", ": line 2, column 16: syntax error while parsing value"},
+        {"{\n  \"guide\": \"\"\n", ": line 3, column 1: syntax error while parsing object - unexpected end of input"},
+        {"[1, 2]", ": not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const fs::path file = root / "world.json";
+        std::ofstream(file) << c.text;
+        Servers servers({"--world", file.string()});
+        EXPECT_EQ(servers.Wait(), 2);
+        EXPECT_NE(servers.output().find(file.string() + c.says), std::string::npos) << servers.output();
+    }
+}
+
+// Every bundled world resolves (its bases merged in) and loads: the servers start on it. A world
+// with hero rows only the servers know (NAME.Hero.xml beside it) gets as far as the table check.
+TEST_F(LocalServers, EveryBundledWorldResolvesAndLoads) {
+    const fs::path folder = World().parent_path();
+    std::vector<fs::path> worlds;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".json") worlds.push_back(entry.path());
+    std::sort(worlds.begin(), worlds.end());
+    ASSERT_FALSE(worlds.empty());
+    for (const fs::path& world : worlds) {
+        SCOPED_TRACE(world.filename().string());
+        Servers printed({"--world", world.string(), "--print-world"});
+        EXPECT_EQ(printed.Wait(), 0) << printed.output();
+        const auto resolved = nlohmann::json::parse(printed.output(), nullptr, false);
+        ASSERT_TRUE(resolved.is_object()) << printed.output();
+        EXPECT_FALSE(resolved.contains("base"));
+        EXPECT_TRUE(resolved.contains("account") && resolved.contains("shops")) << "a whole world";
+
+        fs::path heroRows = world;
+        heroRows.replace_extension(".Hero.xml");
+        Servers servers({"--world", world.string(), "--addresses", (root / "addresses.json").string()});
+        if (fs::exists(heroRows)) {
+            EXPECT_EQ(servers.Wait(), 2);
+            EXPECT_NE(servers.output().find("which the bundled tables lack"), std::string::npos) << servers.output();
+            EXPECT_EQ(servers.output().find("is not one the world knows"), std::string::npos) << servers.output();
+            continue;
+        }
+        EXPECT_TRUE(servers.ReadUntil([](const std::string& out) { return out.find("local-servers: config ") != std::string::npos; }))
+            << servers.output();
+    }
+}
+
+// A world file names the world it builds on ("base", beside it) and gives what differs: objects
+// merge key by key, a list or a plain value replaces, null removes the key; bases chain.
+TEST_F(LocalServers, AWorldBuildsOnTheWorldItNamesAndStatesOnlyWhatDiffers) {
+    fs::create_directories(root / "more");
+    std::ofstream(root / "grand.json") << R"({"a": {"x": 1, "y": [1, 2], "z": "kept"}, "b": 5, "c": {"deep": {"p": 1, "q": 2}}})";
+    std::ofstream(root / "parent.json") << R"({"base": "grand.json", "a": {"x": 2}, "c": {"deep": {"q": null}}})";
+    std::ofstream(root / "more" / "child.json") << R"({"base": "../parent.json", "a": {"y": [3]}, "b": null, "d": {"e": [{"f": 1}]}})";
+    {
+        Servers printed({"--world", (root / "more" / "child.json").string(), "--print-world"});
+        EXPECT_EQ(printed.Wait(), 0) << printed.output();
+        EXPECT_EQ(nlohmann::json::parse(printed.output(), nullptr, false),
+                  nlohmann::json::parse(R"({"a": {"x": 2, "y": [3], "z": "kept"}, "c": {"deep": {"p": 1}}, "d": {"e": [{"f": 1}]}})"))
+            << printed.output();
+    }
+    // A real world built on the bundled one (an absolute base is taken as it is): the silver
+    // changed, an optional section removed.
+    std::ofstream(root / "rich.json") << R"({"base": ")" + World().string() + R"(", "detail": {"silver": 123456}, "arena": null})";
+    {
+        Servers printed({"--world", (root / "rich.json").string(), "--print-world"});
+        EXPECT_EQ(printed.Wait(), 0) << printed.output();
+        const auto rich = nlohmann::json::parse(printed.output(), nullptr, false);
+        const auto bundled = nlohmann::json::parse(ReadFile(World()));
+        EXPECT_EQ(rich["detail"]["silver"], 123456);
+        EXPECT_EQ(rich["detail"]["sp"], bundled["detail"]["sp"]);
+        EXPECT_FALSE(rich.contains("arena"));
+        EXPECT_EQ(rich["heroes"], bundled["heroes"]);
+    }
+    {
+        Servers servers({"--world", (root / "rich.json").string(), "--addresses", (root / "addresses.json").string()});
+        EXPECT_TRUE(servers.ReadUntil([](const std::string& out) { return out.find("local-servers: config ") != std::string::npos; }))
+            << servers.output();
+    }
+    // Bases that cannot be followed.
+    std::ofstream(root / "loop-a.json") << R"({"base": "loop-b.json"})";
+    std::ofstream(root / "loop-b.json") << R"({"base": "loop-a.json"})";
+    std::ofstream(root / "broken.json") << "{\n  \"a\": 1,\n}";
+    std::ofstream(root / "on-broken.json") << R"({"base": "broken.json"})";
+    std::ofstream(root / "on-nothing.json") << R"({"base": "nothing.json"})";
+    std::ofstream(root / "on-list.json") << R"({"base": ["world.json"]})";
+    const struct {
+        const char* file;
+        std::string says;
+    } refused[] = {
+        {"loop-a.json", (root / "loop-b.json").string() + ": field \"base\" names " + (root / "loop-a.json").string() +
+                            ", which builds on this world again"},
+        {"on-broken.json", (root / "broken.json").string() + ": line 3, column 1: syntax error"},
+        {"on-nothing.json", (root / "on-nothing.json").string() + ": field \"base\" names " + (root / "nothing.json").string() +
+                                ", which cannot be read"},
+        {"on-list.json", (root / "on-list.json").string() + ": field \"base\" must name the world file this one builds on"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        for (const char* mode : {"--print-world", "--lifetime"}) {
+            std::vector<std::string> args{"--world", (root / c.file).string(), mode};
+            if (std::string(mode) == "--lifetime") args.push_back("5");
+            Servers servers(args);
+            EXPECT_EQ(servers.Wait(), 2) << servers.output();
+            EXPECT_NE(servers.output().find(c.says), std::string::npos) << servers.output();
+        }
+    }
 }
 
 // The game server's port from the addresses file of servers that have started.

@@ -3,6 +3,7 @@
 //
 //   local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE] [--tables DIR]
 //                 [--lifetime SECONDS]
+//   local-servers [--world FILE] --print-world
 //
 // - an HTTP server for the configuration (the files of --files, by default the source tree's
 //   tests/peers/http/) and the resource packages (--res, served under "/Res/"); the resource
@@ -83,19 +84,22 @@ struct Options {
     fs::path addresses;
     fs::path tables;  // the resources root of the bundled tables (default: the parent of --res)
     long long lifetime = 24 * 3600;
+    bool printWorld = false;  // print the resolved world and stop
 };
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
                  "usage: local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE]\n"
                  "                     [--tables DIR] [--lifetime SECONDS]\n"
+                 "       local-servers [--world FILE] --print-world\n"
                  "  --res DIR           resource packages and their ResVersion.xml, served under /Res/\n"
                  "  --files DIR         configuration files, served under / (default: %s)\n"
                  "  --world FILE        the world the game server plays (default: %s)\n"
                  "  --addresses FILE    where to write the addresses chosen (JSON)\n"
                  "  --tables DIR        the client's resources root whose tables the world's numbers\n"
                  "                      must be rows of (default: the parent of --res)\n"
-                 "  --lifetime SECONDS  stop after this long (default: one day)\n",
+                 "  --lifetime SECONDS  stop after this long (default: one day)\n"
+                 "  --print-world       print the world with the worlds it builds on merged in\n",
                  CLIENT_PEER_FILES_DEFAULT, CLIENT_WORLD_DEFAULT);
 }
 
@@ -106,6 +110,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             std::exit(0);
+        }
+        if (arg == "--print-world") {
+            o.printWorld = true;
+            continue;
         }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "local-servers: %s needs a value\n", argv[i]);
@@ -136,7 +144,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (o.res.empty()) {
+    if (o.res.empty() && !o.printWorld) {
         std::fprintf(stderr, "local-servers: --res is required\n");
         return std::nullopt;
     }
@@ -255,6 +263,16 @@ int main(int argc, char** argv) {
     if (!options) {
         PrintUsage(stderr);
         return 2;
+    }
+    if (options->printWorld) {
+        std::string error;
+        const std::optional<std::string> resolved = localservers::World::Resolved(options->world, &error);
+        if (!resolved) {
+            std::fprintf(stderr, "local-servers: %s\n", error.c_str());
+            return 2;
+        }
+        std::fputs(resolved->c_str(), stdout);
+        return 0;
     }
     const fs::path infoFile = options->files / "zor" / "Vesko" / "ResourceInfo.xml";
     std::optional<std::string> info = ReadFile(infoFile);
