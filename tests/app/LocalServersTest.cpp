@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -2784,6 +2785,170 @@ TEST_F(LocalServers, TheReconnectionNoticeOfTheRoleLoggedInIsAnsweredAndTheRoleG
                              "local-servers:   0xFF02 x4 -> 0xFF03 (1 while silent)\n",
                              "local-servers: 2 unanswered\n"})
         EXPECT_NE(out.find(line), std::string::npos) << line << out;
+}
+
+// The world's chat lines and bulletin come once to a role, after its first join of the city: a
+// join after a fight or a reconnection brings none again.
+TEST_F(LocalServers, TheWorldsChatLinesComeOncePerRoleNotOnEveryJoin) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA007, pvetest::Wire().i32(0).str("acc").str("").str("").i32(2).str("").str("").i32(31).b));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xA006);
+    std::vector<int32_t> pushed;
+    for (uint8_t reconnected : {0, 1, 0}) {
+        ASSERT_TRUE(link.Send(0xAB04, pvetest::Wire().i32(0).u8(reconnected).b));
+        ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xAB05);
+        // The pushes follow the join within a second; the time reply closes what came.
+        ::usleep(1500 * 1000);
+        ASSERT_TRUE(link.Send(0xFF02));
+        for (pvetest::Bytes r = ReadReply(link.fd); IdOf(r) != 0xFF03; r = ReadReply(link.fd)) {
+            ASSERT_FALSE(r.empty());
+            pushed.push_back(IdOf(r));
+        }
+        pushed.push_back(0);  // the join's end
+    }
+    EXPECT_EQ(pushed, (std::vector<int32_t>{0xD002, 0xD002, 0xD004, 0, 0, 0}));
+}
+
+// The phone binding's report earns the phone gift: the next gift query shows it claimable, a
+// claim takes it (once).
+TEST_F(LocalServers, ThePhoneBindingReportMakesThePhoneGiftClaimable) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto state = [&] {
+        EXPECT_TRUE(link.Send(0xB101, pvetest::Wire().u8(2).b));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xB102);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.u8(), 2);
+        return b.u8();
+    };
+    EXPECT_EQ(state(), 0) << "not earned";
+    ASSERT_TRUE(link.Send(0xB109));  // the binding report, head only, no reply
+    EXPECT_EQ(state(), 1) << "claimable";
+    ASSERT_TRUE(link.Send(0xB103, pvetest::Wire().u8(2).b));
+    const pvetest::Bytes claim = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(claim), 0xB104);
+    EXPECT_EQ(Body{claim}.i32(), 1);
+    ASSERT_TRUE(link.Send(0xB109));
+    EXPECT_EQ(state(), 2) << "taken, not earned again";
+}
+
+// An App Store receipt for the 10-gold pack (0.99, Tag2 1: "额外赠送10元宝" on its first
+// purchase) credits its gold and the offer's once, keeps the price's fraction in the total
+// charged (999.5 + 0.99 reaches VIP 3 at 1000), marks the offer used and earns the first-recharge
+// gift; a second purchase brings the pack's gold alone and adds its 0.99.
+TEST_F(LocalServers, AnAppStoreReceiptCreditsTheOfferOnceAndThePriceWithItsFraction) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["recharge"]["totalCharge"] = 999.5;
+    world["activities"]["firstCharge"] = 0;
+    const fs::path file = root / "appstore.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    const struct {
+        const char* transaction;
+        const char* receipt;  // {"product_id":"local.gold.10","quantity":1,"transaction_id":...}
+        uint8_t vip;
+        int32_t total;
+        const char* used;  // the first-charge offers used
+        const char* told;
+    } cases[] = {
+        {"TX-1", "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC4xMCIsInF1YW50aXR5IjoxLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTEifQ==", 3, 1000, "8,9",
+         "transaction TX-1 credited 20 gold; charged 1000.49 in all, VIP 3\n"},
+        {"TX-2", "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC4xMCIsInF1YW50aXR5IjoxLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTIifQ==", 3, 1001, "8,9",
+         "transaction TX-2 credited 10 gold; charged 1001.48 in all, VIP 3\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.transaction);
+        ASSERT_TRUE(link.Send(0xA043, pvetest::Wire().str("local.gold.10").i32(1).str(c.receipt).str(c.transaction).b));
+        const pvetest::Bytes verified = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(verified), 0xA044);
+        Body v{verified};
+        EXPECT_EQ(v.i32(), 1);
+        EXPECT_EQ(v.str(), c.transaction);
+        ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xA020);
+        const pvetest::Bytes list = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(list), 0xA582);
+        Body l{list};
+        EXPECT_EQ(l.i32(), 1);
+        l.at += 2;  // card type, extra bought
+        EXPECT_EQ(l.u8(), c.vip);
+        EXPECT_EQ(l.i32(), c.total);
+        l.str();  // the VIP gifts taken
+        EXPECT_EQ(l.str(), c.used);
+        ASSERT_TRUE(link.servers.ReadUntil([&](const std::string& out) { return out.find(c.told) != std::string::npos; }))
+            << link.servers.output();
+    }
+    ASSERT_TRUE(link.Send(0xB101, pvetest::Wire().u8(1).b));
+    const pvetest::Bytes gift = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(gift), 0xB102);
+    EXPECT_EQ(pvetest::Bytes(gift.begin() + 24, gift.end()), (pvetest::Bytes{0, 0, 0, 1, 1, 1})) << "the first-recharge gift claimable";
+}
+
+// A store's refresh time is on the server's clock (set hours off the real one by the world boss's
+// clock: a refresh time of the real clock may lie in the server's past, and the client would ask
+// again and again) and kept from answer to answer; once it passes the goods come back and the
+// next is a period on.
+TEST_F(LocalServers, AStoresRefreshTimeIsTheServersAndKeptUntilItPasses) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    const int64_t real = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const int64_t minute = (real + (8 + 6) * 3600000LL) % 86400000LL / 60000;
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", static_cast<int>(minute / 60), static_cast<int>(minute % 60));
+    world["worldBoss"] = {{"clock", clock}, {"npc", 40000010}, {"hp", 500000}, {"allHp", 5000000}, {"growth", 3},
+                          {"level", 30}, {"rank", 5}, {"bestHurt", 7}, {"todayHurt", 6},
+                          {"nextChallengeIn", 600}, {"cooldown", 60}, {"resetPrice", 20}};
+    world["shops"]["stores"] = nlohmann::json::parse(R"([{ "storeType": 4, "currencyType": 1, "currencyNum": 0,
+        "refreshIn": 3600, "refreshCost": 20, "items": [ { "id": 7, "itemNo": 38100001, "itemNum": 1, "costType": 1, "costNum": 40 } ] },
+        { "storeType": 5, "currencyType": 1, "currencyNum": 0,
+        "refreshIn": 1, "refreshCost": 20, "items": [ { "id": 8, "itemNo": 38100001, "itemNum": 1, "costType": 1, "costNum": 40 } ] }])");
+    const fs::path file = root / "stores.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto i64 = [](Body& b) { return int64_t(uint64_t(uint32_t(b.i32())) << 32 | uint32_t(b.i32())); };
+    auto serverNow = [&] {
+        EXPECT_TRUE(link.Send(0xFF02));
+        const pvetest::Bytes time = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(time), 0xFF03);
+        Body t{time};
+        t.i32();
+        return i64(t);
+    };
+    // The store's refresh time.
+    auto store = [&](uint8_t type) {
+        EXPECT_TRUE(link.Send(0xA101, {type}));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xA102);
+        Body b{reply};
+        b.at = 30 + 8;  // result, type, currency, its amount
+        return i64(b);
+    };
+    const int64_t now = serverNow();
+    EXPECT_GT(std::abs(now - real), 5 * 3600000LL) << "the server's clock is hours off the real one";
+    const int64_t first = store(4);
+    EXPECT_GE(first - now, 3599'000);
+    EXPECT_LE(first - now, 3601'000);
+    ::usleep(1100 * 1000);
+    EXPECT_EQ(store(4), first) << "kept, not pushed on by the next answer";
+
+    const int64_t shortOne = store(5);
+    EXPECT_GT(shortOne, now);
+    ASSERT_TRUE(link.Send(0xA105, pvetest::Wire().u8(5).i32(8).b));
+    const pvetest::Bytes bought = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(bought), 0xA106);
+    EXPECT_EQ(Body{bought}.i32(), 1);
+    ASSERT_TRUE(link.Send(0xA105, pvetest::Wire().u8(5).i32(8).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "sold out";
+    ::usleep(1200 * 1000);
+    const int64_t later = serverNow();
+    const int64_t next = store(5);
+    EXPECT_GT(next, later) << "ahead of the server's time";
+    EXPECT_EQ((next - shortOne) % 1000, 0) << "whole periods on";
+    ASSERT_TRUE(link.Send(0xA105, pvetest::Wire().u8(5).i32(8).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 1) << "the refresh brought the goods back";
 }
 
 // The shops of a world file: the normal store's offer with its refresh time ahead of the server

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -1679,7 +1680,13 @@ bool ReadRecharge(Reader& top, peers::recharge::State& s, std::string* error) {
     if (!recharge) return false;
     Reader r(*recharge, "recharge", error);
     s.vipLevel = r.Integer<uint8_t>("vipLevel");
-    s.totalCharge = r.Integer<int32_t>("totalCharge");
+    // The total charged may hold hundredths (a price of 0.99 counts as 0.99).
+    if (const json* charged = r.Field("totalCharge", &json::is_number, "a number")) {
+        const double cents = std::round(charged->get<double>() * 100);
+        if (cents < 0 || cents >= 100.0 * INT32_MAX) return r.Fail("totalCharge", "must be 0 or more"), false;
+        s.totalCharge = static_cast<int32_t>(cents / 100);
+        s.chargeCents = static_cast<int32_t>(cents - 100.0 * s.totalCharge);
+    }
     s.cardType = r.Integer<uint8_t>("cardType");
     if (r.ok() && s.cardType > 3) r.Fail("cardType", "must be 0, 1, 2 or 3");
     s.extraBought = r.Bool("extraBought");

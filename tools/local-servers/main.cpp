@@ -246,7 +246,10 @@ void FillRechargeCatalogue(const fs::path& productInfo, peers::recharge::State& 
             product.productId = p.attribute("ID").as_string();
             product.productNo = p.attribute("No").as_int();
             product.gold = p.attribute("Amount").as_int();
-            product.price = static_cast<int32_t>(p.attribute("Cash").as_double());
+            product.price = p.attribute("Cash").as_double();
+            product.type = static_cast<uint8_t>(p.attribute("Type").as_uint());
+            product.tag2 = static_cast<uint8_t>(p.attribute("Tag2").as_uint());
+            product.num1 = p.attribute("Num1").as_int();
             if (!product.productId.empty()) recharge.storeProducts.push_back(std::move(product));
         }
     const game::XmlFile& xml = game::XmlFile::Instance();
