@@ -96,18 +96,28 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
         EXPECT_TRUE(found) << shot;
     }
 
+    // The world's chat lines (two lines, one private) came once, after the first join: not again
+    // after a reconnection.
+    auto count = [&text = log](const std::string& line) {
+        size_t n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("client: handled 0xD002"), 2u) << log;
+    EXPECT_EQ(count("client: handled 0xD004"), 1u) << log;
+
     servers.Stop();
     const std::string& served = servers.output();
-    ExpectInOrder(served, {"game server got message 0xAB04, answered 0xAB05",
+    ExpectInOrder(served, {"game server got message 0xAB04, answered 0xAB05, 0xD002, 0xD002, 0xD004\n",
                            "game server got message 0xBB17, answered 0xBB18\n",
                            "game server got message 0xFF00, answered 0xFF01\n",
                            "game server got message 0xFFFA, answered 0xFFFA\n",
-                           "game server got message 0xAB04, answered 0xAB05",
+                           "game server got message 0xAB04, answered 0xAB05\n",
                            "game server got message 0xBB01, answered 0xBB02\n",
                            "game server got message 0xFF00, answered 0xFF01\n",
                            "game server got message 0xFFFA, not answered: the server is silent\n",
                            "game server got message 0xFFFA, answered 0xFFFA\n",
-                           "game server got message 0xAB04, answered 0xAB05",
+                           "game server got message 0xAB04, answered 0xAB05\n",
                            "game server got message 0xD008, answered 0xD009\n",
                            "local-servers:   0xFFFA x3 -> 0xFFFA (1 while silent)\n",
                            "local-servers: 0 unanswered\n"});
