@@ -46,7 +46,7 @@ size_t CountNear(const engine::PixelImage& img, int r, int g, int b) {
 TEST_F(BattlePictures, TheBattleHudLiesOverTheFieldWithBothArmies) {
     ASSERT_NE(Enter(game::BattleState::PVE, 1), nullptr);
     MainArmyAt(Vector3(6, 0, 6));
-    ArmyAt("red 2 2 8 20001 -", Vector3(14, 0, 14), [](WarriorData& d) { d.curHp = 40; });
+    ArmyAt("red 2 2 8 20001 -", Vector3(8, 0, 14), [](WarriorData& d) { d.curHp = 40; });
     world_.Step(3);
     auto picture = world_.Render();
     ASSERT_TRUE(picture);
