@@ -279,7 +279,7 @@ TEST_F(StageSelectTest, TheModeButtonsRebuildOnlyForTheOtherTypeAtItsHighestChap
     EXPECT_EQ(panel->mCurSelectChallengeType, 2);
     EXPECT_EQ(panel->curOpenChapterNo, 2);
     EXPECT_EQ(world.LabelText(Stage(2, 1) + "Name"), "精英突围");
-    EXPECT_EQ(world.SpriteName(std::string(kPanel) + "AnchorBottomLeft/EliteFbButton_2"), "yingxiong01");
+    EXPECT_EQ(world.SpriteName(std::string(kPanel) + "AnchorBottomLeft/EliteFbButton_2/Background"), "yingxiong01");
     EXPECT_FLOAT_EQ(ScrollX(), 453 - 302.0f);
 }
 
