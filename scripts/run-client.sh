@@ -1,32 +1,73 @@
 #!/usr/bin/env bash
 # Builds the client and its local servers (release) and runs the client headless on the bundled
-# resources. By default it starts local-servers (the configuration of tests/peers/http/ and the
-# client's built-in packages over HTTP, a state server, a game server playing the world of
-# resources/LocalWorld/world.json and the real-time arena's fight server, all on 127.0.0.1), points the client at them through the
-# addresses file they write, and plays the bundled road script (resources/LocalWorld/road.play:
-# the first server, the first role, into the city) unless the arguments name a --play script of
-# their own. A play script may bring its own world: NAME.json beside NAME.play (the first fight's
-# new account, resources/LocalWorld/first-fight.json) is played in place of world.json. The
-# servers stop when the client stops, and list the game requests they got with their answers.
-# A --play script of the arguments runs on a fresh data folder (removed after) unless --data is
-# given; the bundled road uses the player's own.
-#
-#   scripts/run-client.sh [--remote] [client arguments...]
-#
-# --remote starts nothing local: the client uses the configuration roots it is given
-# (--config-server URL) or its built-in ones, and plays only a --play script it is given.
-# Other arguments go to the client (see: client --help).
+# resources against the local servers; see the usage text below (scripts/run-client.sh --help).
+usage() {
+  cat <<'USAGE'
+usage: scripts/run-client.sh [--remote] [--world FILE] [client options...]
+
+Builds the release client and local servers, starts the local servers (configuration, state,
+game and fight servers on 127.0.0.1, playing resources/LocalWorld/world.json), points the
+client at them and runs it. The servers stop when the client stops and list the game requests
+they got with their answers.
+
+  (no --play)     plays the default road, resources/LocalWorld/road.play (log-in, the first
+                  server and role, into the city) on your own data folder, then keeps the
+                  client running in the city until Ctrl-C
+  --play FILE     plays FILE on a fresh data folder (removed after; --data DIR keeps one) and
+                  ends with it: status 0 when every step passed, 1 when one failed, 3 when
+                  interrupted first. NAME.json beside NAME.play is the world played (else
+                  world.json), NAME.Hero.xml beside it adds hero rows only the servers know
+  --world FILE    the world the local servers play (over the one beside the script)
+  --remote        starts no servers: the client uses the --config-server URL given (or none)
+  --help          this text, then the client's options
+
+Paths (--play, --world, --data, --resources, --screenshot-dir, --screen-exceptions, --addresses) are taken from the
+folder you run the command in. Every other argument goes to the client.
+USAGE
+}
+
 set -euo pipefail
-cd "$(dirname "$0")/.."
+caller=$PWD
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# A path argument as the caller meant it: relative to the folder the command was run in.
+absolute() {
+  case "$1" in
+    /*) printf '%s' "$1" ;;
+    *) printf '%s/%s' "$caller" "$1" ;;
+  esac
+}
 
 remote=0
+help=0
+world_arg=
 args=()
+expect=
 for arg in "$@"; do
+  if [ -n "$expect" ]; then
+    if [ "$expect" = --world ]; then world_arg=$(absolute "$arg"); else args+=("$(absolute "$arg")"); fi
+    expect=
+    continue
+  fi
   case "$arg" in
     --remote) remote=1 ;;
+    --help|-h) help=1 ;;
+    --world) expect=--world ;;
+    --world=*) world_arg=$(absolute "${arg#--world=}") ;;
+    --play|--data|--resources|--screenshot-dir|--screen-exceptions|--addresses) args+=("$arg"); expect=$arg ;;
+    --play=*|--data=*|--resources=*|--screenshot-dir=*|--screen-exceptions=*|--addresses=*)
+      args+=("${arg%%=*}=$(absolute "${arg#*=}")") ;;
     *) args+=("$arg") ;;
   esac
 done
+if [ "$expect" = --world ]; then echo "run-client: --world needs a file" >&2; exit 2; fi
+cd "$root"
+if [ "$help" = 1 ]; then
+  usage
+  if [ -x build/release/run/client ]; then echo; echo "client options:"; build/release/run/client --help; fi
+  exit 0
+fi
+if [ -n "$world_arg" ] && [ ! -f "$world_arg" ]; then echo "run-client: no world file $world_arg" >&2; exit 2; fi
 # A configuration root given by hand means the servers are elsewhere.
 for arg in "${args[@]+"${args[@]}"}"; do
   case "$arg" in --config-server|--config-server=*|--addresses|--addresses=*) remote=1 ;; esac
@@ -36,13 +77,14 @@ done
 # arguments name a list of their own.
 exceptions=()
 shots=0
+own_list=0
 for arg in "${args[@]+"${args[@]}"}"; do
   case "$arg" in
     --screenshot-dir|--screenshot-dir=*) shots=1 ;;
-    --screen-exceptions|--screen-exceptions=*) exceptions=(); shots=2 ;;
+    --screen-exceptions|--screen-exceptions=*) own_list=1 ;;
   esac
 done
-[ "$shots" = 1 ] && exceptions=(--screen-exceptions "$PWD/tools/screen-check/exceptions.txt")
+[ "$shots" = 1 ] && [ "$own_list" = 0 ] && exceptions=(--screen-exceptions "$root/tools/screen-check/exceptions.txt")
 
 scripts/deps.sh
 cmake --preset release >/dev/null
@@ -65,6 +107,7 @@ run_client() {
 }
 
 if [ "$remote" = 1 ]; then
+  if [ -n "$world_arg" ]; then echo "run-client: --world is for the local servers, not with --remote" >&2; exit 2; fi
   status=0
   run_client "${exceptions[@]+"${exceptions[@]}"}" "${args[@]+"${args[@]}"}" || status=$?
   exit "$status"
@@ -83,6 +126,7 @@ for arg in "${args[@]+"${args[@]}"}"; do
   if [ -n "$script" ] && [ -f "${script%.play}.Hero.xml" ]; then hero_rows=${script%.play}.Hero.xml; fi
   previous=$arg
 done
+if [ -n "$world_arg" ]; then world=(--world "$world_arg"); fi
 
 work=$(mktemp -d -t local-servers.XXXXXX)
 log="$work/log"
@@ -113,7 +157,9 @@ done
 [ -s "$addresses" ] || { echo "run-client: the local servers did not start" >&2; cat "$log" >&2; exit 1; }
 echo "run-client: local servers at $(cat "$addresses") (their requests are listed when the client stops)"
 
-play=(--play "$run/resources/LocalWorld/road.play")
+# The default road keeps the client in the city once it is there; a script of one's own ends the
+# run with its outcome.
+play=(--play "$run/resources/LocalWorld/road.play" --keep-running)
 # A play script of its own starts from a fresh data folder, as its run test does (saved accounts,
 # roles and settings of earlier runs would change its road: a remembered account is typed onto),
 # unless the arguments name a --data folder. The bundled road keeps the player's data folder.

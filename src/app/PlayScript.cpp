@@ -1,5 +1,6 @@
 #include "app/PlayScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "net/ServerMessage.h"
 #include "net/UnitySocket.h"
 #include "net/records/SystemRecords.h"
+#include "platform/device/RunLoop.h"
 #include "platform/device/ViewDriver.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
@@ -21,11 +23,16 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/PanelScreenshots.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UITweener.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIWidget.h"
+#include "uibase/ReconnectingPanel.h"
 #include "uibase/UIMgr.h"
 
 namespace app {
@@ -110,6 +117,76 @@ bool CenterOf(engine::GameObject* go, engine::Vector2& out) {
     }
     out = cam->WorldToScreenPoint(go->transform()->position());
     return true;
+}
+
+// The open panels' names, in the order they opened ("none" when none is).
+std::string OpenPanels() {
+    std::string names;
+    if (game::UIMgr* ui = game::UIMgr::Instance())
+        for (const auto& entry : ui->allOpendUIList)
+            if (engine::Transform* t = entry.get()) names += (names.empty() ? "" : ", ") + t->gameObject()->name();
+    return names.empty() ? "none" : names;
+}
+
+// The open panel `t` is (or lies in), or null.
+const engine::Transform* OpenPanelOf(const engine::Transform* t) {
+    game::UIMgr* ui = game::UIMgr::Instance();
+    if (!ui) return nullptr;
+    for (; t != nullptr; t = t->parent())
+        for (const auto& entry : ui->allOpendUIList)
+            if (entry.get() == t) return t;
+    return nullptr;
+}
+
+// Whether a press that the hit test gives to `hit` reaches `target`: the same object, one it
+// lies in (a label on a button), or one inside it (a row whose collider is on a child).
+bool Reaches(const engine::GameObject* hit, const engine::GameObject* target) {
+    return hit == target || target->transform()->IsChildOf(hit->transform()) ||
+           hit->transform()->IsChildOf(target->transform());
+}
+
+// The names under an object, the inactive ones marked.
+std::string ChildNames(const engine::Transform* t) {
+    std::string names;
+    for (engine::Transform* c : t->children())
+        names += (names.empty() ? "" : ", ") + Printable(c->gameObject()->name()) +
+                 (c->gameObject()->activeSelf() ? "" : " (inactive)");
+    return names.empty() ? "nothing" : names;
+}
+
+// What of a target's path exists: the deepest part found and what lies under it.
+std::string DescribePath(const std::string& target) {
+    std::vector<std::string> parts;
+    for (size_t at = 0;;) {
+        const size_t slash = target.find('/', at);
+        parts.push_back(target.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+        if (slash == std::string::npos) break;
+        at = slash + 1;
+    }
+    const engine::Transform* t = nullptr;
+    if (game::UIMgr* ui = game::UIMgr::Instance()) t = ui->GetOpenUI(parts[0]);
+    if (!t) {
+        engine::Runtime& rt = engine::Runtime::Instance();
+        std::vector<int> scenes = rt.Scenes();
+        scenes.push_back(engine::Runtime::kDontDestroyOnLoadScene);
+        for (int s : scenes)
+            for (engine::GameObject* go : rt.GetRootObjects(s))
+                if (!t && go->name() == parts[0]) t = go->transform();
+    }
+    if (!t) return "no open panel or scene root is named \"" + Printable(parts[0]) + "\"";
+    std::string found = parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) {
+        const engine::Transform* next = t->Find(parts[i]);
+        if (!next)
+            return "found \"" + Printable(found) + "\", which holds no \"" + Printable(parts[i]) +
+                   "\"; under it: " + ChildNames(t);
+        t = next;
+        found += "/" + parts[i];
+    }
+    for (const engine::Transform* up = t; up != nullptr; up = up->parent())
+        if (!up->gameObject()->activeSelf())
+            return "found \"" + Printable(found) + "\", but \"" + Printable(up->gameObject()->name()) + "\" is inactive";
+    return "found \"" + Printable(found) + "\"; under it: " + ChildNames(t);
 }
 
 }  // namespace
@@ -203,21 +280,155 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             if (w.size() < 2) return bad("console needs the command to send");
             step.kind = Step::Kind::Console;
             for (size_t k = 1; k < w.size(); ++k) step.typed += (k > 1 ? " " : "") + w[k];
+        } else if (w[0] == "list") {
+            if (w.size() > 2) return bad("list needs at most one target");
+            step.kind = Step::Kind::List;
+            if (w.size() == 2) step.target = w[1];
         } else if (w[0] == "shot") {
             if (w.size() != 2) return bad("shot needs one name");
             step.kind = Step::Kind::Shot;
             step.typed = w[1];
         } else {
-            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, drag, hold, seconds, shot, scene, closed, open, console)");
+            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, drag, hold, seconds, shot, scene, closed, open, console, list)");
         }
         script.steps_.push_back(std::move(step));
     }
     return script;
 }
 
+const char* const PlayScript::kGrammar =
+    "  wait TARGET [SECONDS]       until TARGET is there (time-outs default to 30 s)\n"
+    "  tap TARGET [SECONDS]        once TARGET is shown, enabled, still and not covered, press and release it\n"
+    "  type TARGET TEXT [SECONDS]  tap an input field, type TEXT (\"...\" for spaces) and press done\n"
+    "  drag FROM TO [SECONDS]      press on FROM, move onto TO and release there\n"
+    "  hold TARGET HELD            press TARGET for HELD seconds of game time\n"
+    "  seconds N                   let N seconds of game time pass\n"
+    "  shot NAME                   a picture named NAME once the screen has settled\n"
+    "  scene NAME [SECONDS]        until the scene NAME is active\n"
+    "  closed TARGET [SECONDS]     until TARGET is gone\n"
+    "  open PANEL [SECONDS]        open a panel by name, for screens no button reaches\n"
+    "  console TEXT                send TEXT to the game server as a console command\n"
+    "  list [TARGET]               log every object a step can name (below TARGET)\n"
+    "  TARGET: an open panel's name, a path below it (\"MainUIPanel/BottomRight/BottomFunc/4\"),\n"
+    "  a path from a scene's root object, or \"view:<id|#tag|text>\" for a device view;\n"
+    "  \"#\" starts a comment.\n";
+
 std::string PlayScript::CurrentLine() const {
     if (state_ != State::Running || next_ >= steps_.size()) return {};
     return "line " + std::to_string(steps_[next_].line) + ": " + steps_[next_].text;
+}
+
+std::string PlayScript::PathOf(const engine::GameObject* go) {
+    const engine::Transform* panel = OpenPanelOf(go->transform());
+    std::string path;
+    for (const engine::Transform* t = go->transform(); t != nullptr; t = t->parent()) {
+        path = t->gameObject()->name() + (path.empty() ? "" : "/") + path;
+        if (t == panel) break;
+    }
+    return path;
+}
+
+std::vector<std::string> PlayScript::Targets(const engine::GameObject* root, bool tappableOnly) {
+    std::vector<std::string> lines;
+    if (!root || !root->activeInHierarchy()) return lines;
+    const std::string rootPath = PathOf(root);
+    widgets::UICamera* cam = widgets::UICamera::mainCamera();
+    auto walk = [&](auto&& self, const engine::GameObject* go, const std::string& path) -> void {
+        const auto* collider = go->GetComponent<engine::BoxCollider>();
+        const auto* listener = go->GetComponent<widgets::UIEventListener>();
+        const bool world = cam && !go->transform()->IsChildOf(cam->transform());
+        const bool tap = (collider && collider->enabled()) ||
+                         (!collider && world && listener && listener->onClick);
+        if (tap || !tappableOnly) {
+            std::string line = Printable(path) + (tap ? " tap" : "");
+            if (const auto* w = go->GetComponent<widgets::UIWidget>()) {
+                line += std::string(" ") + w->kindName();
+                const std::string text = w->dumpText();
+                if (!text.empty()) line += " \"" + Printable(text) + "\"";
+                if (!w->isVisible()) line += " (not visible)";
+            }
+            lines.push_back(std::move(line));
+        }
+        for (engine::Transform* c : go->transform()->children()) {
+            if (!c->gameObject()->activeInHierarchy()) continue;
+            if (tappableOnly && OpenPanelOf(c) == c) continue;  // listed with the open panels
+            self(self, c->gameObject(), path + "/" + c->gameObject()->name());
+        }
+    };
+    walk(walk, root, rootPath);
+    return lines;
+}
+
+void PlayScript::Finish() {
+    started_ = false;
+    pressed_ = false;
+    released_ = false;
+    still_ = 0;
+    why_.clear();
+    ++next_;
+}
+
+void PlayScript::Fail(const Step& step, const std::string& why, bool describePath) {
+    // `why` goes on from the quoted step: " did not match ..." or ": what went wrong".
+    failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\"" + why;
+    engine::Debug::LogError("play: " + failure_);
+    engine::Debug::Log("play:   open panels: " + OpenPanels());
+    if (describePath && !step.target.empty() && !IsViewTarget(step.target))
+        engine::Debug::Log("play:   " + DescribePath(step.target));
+    if (describePath && step.kind == Step::Kind::Drag) engine::Debug::Log("play:   " + DescribePath(step.typed));
+    if (shooter_) shooter_("failed");  // still running: the picture names the line
+    state_ = State::Failed;
+}
+
+bool PlayScript::ReadyToPress(engine::GameObject* go, const engine::Vector2& at, bool checkHit) {
+    // A reply on its way changes the screen when it comes: a player waits for the indicator.
+    if (game::UIMgr* ui = game::UIMgr::Instance(); ui && ui->GetOpenUI(game::ReconnectingPanel::kPanelName)) {
+        why_ = "waiting for a reply (the wait indicator is open)";
+        return false;
+    }
+    if (auto* c = go->GetComponent<engine::BoxCollider>(); c && !c->enabled()) {
+        why_ = "disabled (its collider is off)";
+        return false;
+    }
+    if (auto* b = go->GetComponent<widgets::UIButton>(); b && !b->isEnabled()) {
+        why_ = "disabled";
+        return false;
+    }
+    const std::vector<widgets::UIWidget*> widgets = go->GetComponentsInChildren<widgets::UIWidget>();
+    if (!widgets.empty() && std::none_of(widgets.begin(), widgets.end(), [](auto* w) { return w->isVisible(); })) {
+        why_ = "not shown (no widget of it is visible)";
+        return false;
+    }
+    for (const engine::Transform* t = go->transform(); t != nullptr; t = t->parent()) {
+        for (widgets::UITweener* tw : t->gameObject()->GetComponents<widgets::UITweener>()) {
+            if (tw->isActiveAndEnabled() && tw->style == widgets::UITweener::Style::Once) {
+                why_ = "moving (a tween runs on " + Printable(t->gameObject()->name()) + ")";
+                return false;
+            }
+        }
+        // A panel still being filled (its rows coming in one by one) takes its taps once full;
+        // one that never stops is pressed after kFillTimeOut.
+        const auto* panel = t->gameObject()->GetComponent<widgets::UIPanel>();
+        if (panel && engine::Time::realtimeSinceStartupAsDouble() - startedAt_ < kFillTimeOut &&
+            widgets::PanelScreenshots::Filling(*panel)) {
+            why_ = "filling (a timed step runs in " + Printable(t->gameObject()->name()) + ")";
+            return false;
+        }
+    }
+    if (checkHit && !device::ViewDriver::ViewAt({at.x, engine::Screen::height() - at.y})) {
+        engine::GameObject* hit = widgets::UICamera::Raycast(at);
+        if (!hit) {
+            std::ostringstream where;
+            where << "nothing to press at its centre (" << std::lround(at.x) << ", " << std::lround(at.y) << ")";
+            why_ = where.str();
+            return false;
+        }
+        if (!Reaches(hit, go)) {
+            why_ = "covered by " + Printable(PathOf(hit));
+            return false;
+        }
+    }
+    return true;
 }
 
 PlayScript::State PlayScript::BeforeFrame() {
@@ -234,24 +445,50 @@ PlayScript::State PlayScript::BeforeFrame() {
             startedAt_ = step.kind == Step::Kind::Seconds ? engine::Time::timeAsDouble() : wall;
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.text);
         }
-        auto finish = [&] {
-            started_ = false;
-            pressed_ = false;
-            released_ = false;
-            ++next_;
-        };
-        auto fail = [&] {
-            state_ = State::Failed;
+        const bool late = wall - startedAt_ > step.seconds;
+        // Not met in time: why, and what of the target's path there is.
+        auto timedOut = [&] {
             std::ostringstream limit;
             limit << step.seconds;
-            failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\" did not match within " +
-                       limit.str() + " s";
-            engine::Debug::LogError("play: " + failure_);
+            Fail(step, " did not match within " + limit.str() + " s: " + (why_.empty() ? "not there" : why_),
+                 why_.empty());
         };
         if (step.kind == Step::Kind::Shot) {
+            // Without pictures too, so a script plays the same with and without them.
+            const bool settled = (!shotReady_ || shotReady_()) && device::RunLoop::RunningAnimations() == 0;
+            const bool capped = wall - startedAt_ >= kShotSettleSeconds;
+            if (!settled && !capped) return state_;
+            if (!settled)
+                engine::Debug::Log("play: line " + std::to_string(step.line) + ": not settled after " +
+                                   std::to_string(static_cast<int>(kShotSettleSeconds)) + " s, shot as it stands");
             if (shooter_) shooter_(step.typed);
             else engine::Debug::Log("play: line " + std::to_string(step.line) + ": no screenshot folder, no picture");
-            finish();
+            Finish();
+            continue;
+        }
+        if (step.kind == Step::Kind::List) {
+            std::vector<std::string> lines;
+            if (!step.target.empty()) {
+                lines = Targets(Resolve(step.target));
+                if (lines.empty()) {
+                    Fail(step, ": nothing to list: not there", true);
+                    return state_;
+                }
+            } else {
+                if (game::UIMgr* ui = game::UIMgr::Instance())
+                    for (const auto& entry : ui->allOpendUIList)
+                        if (engine::Transform* t = entry.get())
+                            for (std::string& l : Targets(t->gameObject())) lines.push_back(std::move(l));
+                // Outside the panels only what a press reaches: the scenes hold far more.
+                engine::Runtime& rt = engine::Runtime::Instance();
+                std::vector<int> scenes = rt.Scenes();
+                scenes.push_back(engine::Runtime::kDontDestroyOnLoadScene);
+                for (int s : scenes)
+                    for (engine::GameObject* go : rt.GetRootObjects(s))
+                        for (std::string& l : Targets(go, true)) lines.push_back(std::move(l));
+            }
+            for (const std::string& l : lines) engine::Debug::Log("play:   " + l);
+            Finish();
             continue;
         }
         if (step.kind == Step::Kind::Console) {
@@ -262,29 +499,28 @@ PlayScript::State PlayScript::BeforeFrame() {
             if (!game::Client::GameSocket().get_IsConnected() ||
                 !game::Client::SendMessage(game::ServerMessage::SERVER_GM_CMD_REQ, command,
                                            game::Client::ServerName::GameServer)) {
-                state_ = State::Failed;
-                failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\": not sent (no game connection)";
-                engine::Debug::LogError("play: " + failure_);
+                Fail(step, ": not sent (no game connection)", false);
                 return state_;
             }
-            finish();
+            Finish();
             continue;
         }
         if (step.kind == Step::Kind::Seconds) {
             if (engine::Time::timeAsDouble() - startedAt_ < step.seconds) return state_;
-            finish();
+            Finish();
             continue;
         }
         if (released_) {
             // The tap selected the field; the keys go to the keyboard it opened.
             auto keyboard = widgets::UIInput::mKeyboard;
             if (!keyboard) {
-                if (wall - startedAt_ > step.seconds) fail();
+                why_ = "the tap opened no keyboard";
+                if (late) timedOut();
                 return state_;
             }
             keyboard->text = step.typed;
             keyboard->done = true;
-            finish();
+            Finish();
             return state_;
         }
         if (pressed_ && step.kind == Step::Kind::Drag) {
@@ -298,14 +534,14 @@ PlayScript::State PlayScript::BeforeFrame() {
             }
             device::ViewDriver::TouchUp({toX_, engine::Screen::height() - toY_});
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": dropped on " + step.typed);
-            finish();
+            Finish();
             return state_;
         }
         if (pressed_ && step.kind == Step::Kind::Hold) {
             if (engine::Time::timeAsDouble() - pressedAt_ < step.held) return state_;
             device::ViewDriver::TouchUp({pointX_, engine::Screen::height() - pointY_});
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": released " + step.target);
-            finish();
+            Finish();
             return state_;
         }
         if (pressed_) {
@@ -317,23 +553,22 @@ PlayScript::State PlayScript::BeforeFrame() {
                 released_ = true;
                 return state_;
             }
-            finish();
+            Finish();
             return state_;
         }
         if (step.kind == Step::Kind::Open) {
             game::UIMgr* ui = game::UIMgr::Instance();
             if (!ui) {
-                if (wall - startedAt_ > step.seconds) fail();
+                why_ = "no panel manager yet";
+                if (late) timedOut();
                 return state_;
             }
             if (!ui->OpenUI(step.target)) {
-                state_ = State::Failed;
-                failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\": the panel did not open";
-                engine::Debug::LogError("play: " + failure_);
+                Fail(step, ": the panel did not open", false);
                 return state_;
             }
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target + " opened");
-            finish();
+            Finish();
             continue;
         }
         if (IsViewTarget(step.target) && step.kind != Step::Kind::Scene) {
@@ -342,41 +577,49 @@ PlayScript::State PlayScript::BeforeFrame() {
             device::UIView* found = device::ViewDriver::Find(view);
             const bool met = step.kind == Step::Kind::Closed ? found == nullptr : found != nullptr;
             if (!met) {
-                if (wall - startedAt_ > step.seconds) fail();
+                why_ = step.kind == Step::Kind::Closed ? "still shown" : "no visible view matches";
+                if (late) timedOut();
+                return state_;
+            }
+            const bool press = step.kind == Step::Kind::Tap || step.kind == Step::Kind::Type;
+            // A finger acts on views at rest: a screen sliding in takes its taps once it is in
+            // (for at most kFillTimeOut).
+            if (press && device::RunLoop::RunningAnimations() > 0 && wall - startedAt_ < kFillTimeOut) {
+                why_ = "a device view is still moving";
                 return state_;
             }
             std::string error;
             bool ok = true;
-            if ((step.kind == Step::Kind::Tap || step.kind == Step::Kind::Type) && beforeInput_)
-                beforeInput_();
+            if (press && beforeInput_) beforeInput_();
             if (step.kind == Step::Kind::Tap) ok = device::ViewDriver::Tap(view, &error);
             if (step.kind == Step::Kind::Type) ok = device::ViewDriver::Type(view, step.typed, true, &error);
             if (!ok) {
-                state_ = State::Failed;
-                failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\": " + error;
-                engine::Debug::LogError("play: " + failure_);
+                Fail(step, ": " + error, false);
                 return state_;
             }
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target +
                                (step.kind == Step::Kind::Closed ? " is gone" : " is there"));
-            finish();
+            Finish();
             continue;
         }
         if (step.kind == Step::Kind::Scene || step.kind == Step::Kind::Closed) {
-            const bool met = step.kind == Step::Kind::Scene ? engine::SceneManager::GetActiveScene().name == step.target
-                                                            : Resolve(step.target) == nullptr;
+            const std::string active = engine::SceneManager::GetActiveScene().name;
+            const bool met = step.kind == Step::Kind::Scene ? active == step.target : Resolve(step.target) == nullptr;
             if (!met) {
-                if (wall - startedAt_ > step.seconds) fail();
+                why_ = step.kind == Step::Kind::Scene ? "the active scene is \"" + Printable(active) + "\"" : "still there";
+                if (late) timedOut();
                 return state_;
             }
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target +
                                (step.kind == Step::Kind::Scene ? " is the scene" : " is gone"));
-            finish();
+            Finish();
             continue;
         }
         engine::GameObject* go = Resolve(step.target);
         if (!go) {
-            if (wall - startedAt_ > step.seconds) fail();
+            why_.clear();
+            still_ = 0;
+            if (late) timedOut();
             return state_;
         }
         if (step.kind == Step::Kind::Wait) {
@@ -384,21 +627,8 @@ PlayScript::State PlayScript::BeforeFrame() {
             const widgets::UILabel* label = go->GetComponent<widgets::UILabel>();
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target + " is there" +
                                (label ? ", showing \"" + Printable(label->text()) + "\"" : std::string()));
-            finish();
+            Finish();
             continue;
-        }
-        engine::Vector2 at;
-        if (step.kind == Step::Kind::Drag) {
-            engine::GameObject* onto = Resolve(step.typed);
-            if (!onto) {
-                if (wall - startedAt_ > step.seconds) fail();
-                return state_;
-            }
-            engine::Vector2 end;
-            if (!CenterOf(onto, end)) return state_;
-            toX_ = end.x;
-            toY_ = end.y;
-            dragMoves_ = 0;
         }
         // A character of the city's world (an NPC) takes its taps through its click listener, as
         // the scene camera's event picking hands them to it; the pointer never reaches it.
@@ -411,11 +641,46 @@ PlayScript::State PlayScript::BeforeFrame() {
                                    " clicked in the world");
                 if (beforeInput_) beforeInput_();
                 listener->OnClick();
-                finish();
+                Finish();
                 continue;
             }
         }
+        engine::Vector2 at, end;
         if (!CenterOf(go, at)) return state_;  // no UI camera yet: tried again next frame
+        if (step.kind == Step::Kind::Drag) {
+            engine::GameObject* onto = Resolve(step.typed);
+            if (!onto) {
+                why_ = "\"" + step.typed + "\" to drop on is not there";
+                still_ = 0;
+                if (late) timedOut();
+                return state_;
+            }
+            if (!CenterOf(onto, end)) return state_;
+        }
+        // Ready, and standing where it stood the frames before.
+        const bool ui = go->GetComponent<engine::BoxCollider>() || go->GetComponent<widgets::UIWidget>();
+        if (!ReadyToPress(go, at, ui)) {
+            still_ = 0;
+            if (late) timedOut();
+            return state_;
+        }
+        const bool same = still_ > 0 && std::abs(at.x - stillX_) < 0.5f && std::abs(at.y - stillY_) < 0.5f &&
+                          std::abs(end.x - stillToX_) < 0.5f && std::abs(end.y - stillToY_) < 0.5f;
+        still_ = same ? still_ + 1 : 1;
+        stillX_ = at.x;
+        stillY_ = at.y;
+        stillToX_ = end.x;
+        stillToY_ = end.y;
+        if (still_ < kStillFrames) {
+            why_ = "moving (its place changes from frame to frame)";
+            if (late) timedOut();
+            return state_;
+        }
+        if (step.kind == Step::Kind::Drag) {
+            toX_ = end.x;
+            toY_ = end.y;
+            dragMoves_ = 0;
+        }
         pointX_ = at.x;
         pointY_ = at.y;
         if (beforeInput_) beforeInput_();

@@ -3,18 +3,21 @@
 // pointer input the UI camera takes from a player. One step a line; "#" where a word starts begins a comment:
 //
 //   wait TARGET [SECONDS]   until TARGET is there (default time-out 30 s); a label's text is logged
-//   tap TARGET [SECONDS]    waits for TARGET as above, then presses and releases on it
-//   drag FROM TO [SECONDS]  waits for FROM and TO as above, presses on FROM, moves to TO over a
-//                           few frames and releases there (objects of the game, not views)
-//   hold TARGET HELD        waits for TARGET as above (default time-out), presses on it, keeps
-//                           it down for HELD seconds of game time and releases (objects of the
+//   tap TARGET [SECONDS]    waits for TARGET to be ready to press (below), then presses and
+//                           releases on it
+//   drag FROM TO [SECONDS]  waits for FROM to be ready and TO to stand still, presses on FROM,
+//                           moves to TO over a few frames and releases there (objects of the
 //                           game, not views)
+//   hold TARGET HELD        waits for TARGET as a tap does (default time-out), presses on it,
+//                           keeps it down for HELD seconds of game time and releases (objects of
+//                           the game, not views)
 //   type TARGET TEXT [SECONDS]  taps TARGET (an input field) as above, then types TEXT on the
 //                           keyboard the tap opened and presses its done key ("..." quotes a
 //                           TEXT with spaces); fails when no keyboard opens within the time-out
 //   seconds N               lets N seconds of game time pass
-//   shot NAME               a picture of the whole screen now, named NAME (with
-//                           --screenshot-dir; without a shooter it is logged and skipped)
+//   shot NAME               a picture of the whole screen named NAME once the open panels have
+//                           settled and no device view moves (at most kShotSettleSeconds; with
+//                           --screenshot-dir; without a shooter it waits the same, then is logged)
 //   scene NAME [SECONDS]    until the scene NAME is loaded and active
 //   closed TARGET [SECONDS] until TARGET is no longer there (a panel closed, a button hidden)
 //   open PANEL [SECONDS]    opens the panel of that name through the panel manager (waiting for
@@ -23,34 +26,51 @@
 //                           command (0xFF00), as a debug build's chat line "/gm ..." does but in
 //                           any build; the local game server obeys "/gm drop" and "/gm silence
 //                           SECONDS" (docs/local-world.md). Fails when the connection is down
+//   list [TARGET]           logs every object a step can name now (below TARGET, or in every
+//                           open panel and the tappable ones of the scenes): its full path,
+//                           "tap" when a press reaches it, its widget and text or sprite
 //
 // TARGET is an open panel's name ("LoginUIPanel"), a path below an open panel
 // ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
-// loaded scene; it is there when it is active in the hierarchy. An object of a scene outside the
+// loaded scene; it is there when it is active in the hierarchy. A tap, drag, hold or type on an
+// object of the interface waits until it is ready to press: enabled (its collider and button on),
+// shown (a widget of it or below it visible), standing still (no one-shot tween on it or its
+// parents, its centre in place for kStillFrames frames, no reply on its way: the wait indicator
+// closed, no panel it lies in filling, for at most kFillTimeOut) and not covered (the
+// interface's hit test at its centre finds it, an object it lies in, or one inside it); a device
+// view over it takes the press as a finger's. An object of a scene outside the
 // interface (no collider, no widget: a mark on the world map's floor) is tapped where the scene's
-// main camera shows it; one with a click listener (a city NPC) is clicked through that listener,
-// as the scene camera's event picking would. "view:<id|#tag|text>" names a
+// main camera shows it once it stands still; one with a click listener (a city NPC) is clicked
+// through that listener, as the scene camera's event picking would. "view:<id|#tag|text>" names a
 // device view instead (device::ViewDriver: a layout id, a tag, or a shown text; it is there when
-// it is visible; a tap goes through hit testing, a type step taps the field and types through the
-// system keyboard, then presses return). A tap on the game that a device view covers goes to that view. Time-outs are wall-clock time
-// (the network runs meanwhile). A step that is not there within its time-out fails the script
-// with its line number. Each step is logged when it starts, a wait (wait, scene, closed) also when
-// it is met.
+// it is visible; a tap or type waits until no device animation runs, for at most kFillTimeOut;
+// a tap goes through hit testing, a type step taps the field and types through the
+// system keyboard, then presses return). Time-outs are wall-clock time (the network runs
+// meanwhile). A step that is not met within its time-out fails the script with its line number
+// and why (not there, disabled, hidden, moving, covered by what), then logs the open panels and
+// the deepest part of its path that was found with what lies under it. Each step is logged when
+// it starts, a wait (wait, scene, closed) also when it is met.
 // A script that is a folder or cannot be read is refused; quoted lines show control bytes as "\xNN".
 //
 // Main thread: BeforeFrame is called before each engine frame.
 #include <filesystem>
+#include <string_view>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class GameObject;
+struct Vector2;
+}  // namespace engine
 
 namespace app {
 
 class PlayScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed, Open, Drag, Hold, Console };
+        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed, Open, Drag, Hold, Console, List };
         Kind kind = Kind::Wait;
         std::string target;  // an object path, the scene's name (Scene) or the panel's (Open)
         double seconds = 0.0;  // time-out (Wait, Tap, Type, Scene, Closed, Open) or game time to let pass (Seconds)
@@ -60,6 +80,11 @@ public:
         double held = 0.0;  // Hold: game seconds the pointer stays down
     };
     enum class State { Running, Done, Failed };
+    static constexpr int kStillFrames = 3;             // frames a target stands still before a press
+    static constexpr double kShotSettleSeconds = 3.0;  // the longest a shot waits for the panels
+    static constexpr double kFillTimeOut = 3.0;        // the longest a press waits for a panel filling
+    // The steps, as "--help" lists them.
+    static const char* const kGrammar;
 
     // Reads and checks the whole script; nullopt with `error` naming the file and line.
     static std::optional<PlayScript> Load(const std::filesystem::path& file, std::string* error);
@@ -70,14 +95,29 @@ public:
     State state() const { return state_; }
     // Takes the picture of a `shot` step (the client's screenshot folder).
     void SetShooter(std::function<void(const std::string& name)> shooter) { shooter_ = std::move(shooter); }
+    // Whether the screen has settled for a `shot` (no panel still opening or filling).
+    void SetShotReady(std::function<bool()> ready) { shotReady_ = std::move(ready); }
     // Called just before a step presses on the screen or a device view (tap, type, drag, hold).
     void SetBeforeInput(std::function<void()> hook) { beforeInput_ = std::move(hook); }
     // "line N: STEP" of the step running now ("" when none is).
     std::string CurrentLine() const;
     // "<file>:<line>: ..." when Failed.
     const std::string& failure() const { return failure_; }
+    const std::string& name() const { return name_; }
+
+    // The objects a step can name below `root` (the root included; inactive ones left out), one
+    // line each: the full path a step names it by, "tap" when a press reaches it, then its widget
+    // kind and text or sprite name. `tappableOnly` keeps the tappable ones outside the open panels.
+    static std::vector<std::string> Targets(const engine::GameObject* root, bool tappableOnly = false);
+    // The full path a step names an object by: from its open panel, else from its scene root.
+    static std::string PathOf(const engine::GameObject* go);
 
 private:
+    void Fail(const Step& step, const std::string& why, bool describePath);
+    void Finish();
+    // Whether `go` is ready for a press now (see above); sets why_ when it is not.
+    bool ReadyToPress(engine::GameObject* go, const engine::Vector2& at, bool checkHit);
+
     std::string name_;
     std::vector<Step> steps_;
     size_t next_ = 0;
@@ -91,6 +131,10 @@ private:
     double pressedAt_ = 0.0;         // game seconds when a hold's press went in
     State state_ = State::Running;
     std::string failure_;
+    std::string why_;              // why the current step is not met yet ("" when not there)
+    int still_ = 0;                // frames in a row the target stood ready at stillAt_
+    float stillX_ = 0.0f, stillY_ = 0.0f, stillToX_ = 0.0f, stillToY_ = 0.0f;
+    std::function<bool()> shotReady_;
     std::function<void(const std::string&)> shooter_;
     std::function<void()> beforeInput_;
 };

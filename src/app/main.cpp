@@ -4,15 +4,17 @@
 //   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
 //          [--net-setting NAME=VALUE]... [--config-server URL]... [--addresses FILE]
 //          [--screenshot-dir DIR] [--screen-exceptions FILE]
-//          [--play FILE] [--dump-widgets] [--help]
+//          [--play FILE [--keep-running]] [--dump-widgets] [--help]
 //          (also --option=value)
 //
 // Without --frames the loop is paced to Application::targetFrameRate and runs until the game
 // quits (Application::Quit) or the process gets Ctrl-C / SIGTERM / SIGHUP, which ask for the same
 // clean quit. With --frames it runs exactly N frames as fast as it can (tests, quick checks).
-// Exit status: 0 after a clean quit, 1 when the client cannot run (no resources, no first scene,
-// no usable data folder or network settings, a play script that fails), 2 for a command line it
-// does not accept.
+// With --play the run ends with its script: status 0 when every step passed, 1 when one failed,
+// 3 when interrupted before the end; --keep-running goes on after a script that passed until
+// quit (the run command's default road). Exit status otherwise: 0 after a clean quit, 1 when the
+// client cannot run (no resources, no first scene, no usable data folder or network settings),
+// 2 for a command line it does not accept.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -57,7 +59,12 @@
 #include "sdk/LocalStoreSdk.h"
 #include "sdk/stats/SdkSettings.h"
 #include "platform/widgets/PanelScreenshots.h"
-#include "platform/widgets/WidgetDump.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/WidgetLog.h"
 #include "startup/ConfigValues.h"
 #include "startup/GameConfigUpdater.h"
 #include "startup/GameLayers.h"
@@ -81,6 +88,7 @@ struct Options {
     std::filesystem::path screenshots;
     std::filesystem::path screenExceptions;
     std::filesystem::path play;
+    bool keepRunning = false;  // after a script that passed, run on until quit
     bool dumpWidgets = false;
     engine::LogType logLevel = engine::LogType::Log;
     std::vector<std::string> netSettings;  // "--net-setting=NAME=VALUE", for NetSettings::Load
@@ -111,7 +119,8 @@ void PrintUsage(std::FILE* out) {
                  "  --config-server URL\n"
                  "                     the configuration server root (scheme and host, no path);\n"
                  "                     once for both roots, twice for the numeric one and then the\n"
-                 "                     named one (default: the local peer on port 8088)\n"
+                 "                     named one (default: none; scripts/run-client.sh passes\n"
+                 "                     --addresses of the local servers it starts)\n"
                  "  --addresses FILE   the configuration root from the \"config\" address of a\n"
                  "                     local-servers addresses file (as --config-server); the\n"
                  "                     statistics kit posts its events, version checks and ad\n"
@@ -128,18 +137,21 @@ void PrintUsage(std::FILE* out) {
                  "                     picture is checked and its findings logged (\"screen check:\")\n"
                  "  --screen-exceptions FILE\n"
                  "                     the reviewed screen-check findings (KIND PATH [PICTURE]: REASON)\n"
-                 "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
-                 "                     tap TARGET [SECONDS], type TARGET TEXT [SECONDS],\n"
-                 "                     a TARGET \"view:<id|#tag|text>\" naming a device view,\n"
-                 "                     seconds N, shot NAME, open PANEL [SECONDS]); a step that does not\n"
-                 "                     match in time stops the client with status 1\n"
-                 "  --dump-widgets     log the visible widget tree of each panel that opens (and the\n"
-                 "                     view tree of each device screen that appears)\n"
+                 "  --play FILE        play the input script FILE, then quit: status 0 when every\n"
+                 "                     step passed, 1 when one did not match in time (it is logged\n"
+                 "                     with the open panels and pictured), 3 when interrupted first\n"
+                 "  --keep-running     with --play: after a script that passed, run on until quit\n"
+                 "  --dump-widgets     log every object a step can name in each panel that opens\n"
+                 "                     (full path, \"tap\" when a press reaches it), each picture\n"
+                 "                     of missing art, and the view tree of each device screen\n"
                  "  --help             this text\n"
+                 "Play script steps, one a line:\n"
+                 "%s"
                  "Every option with a value also takes the form --option=value.\n"
                  "Without --frames the client runs paced to its target frame rate until the game\n"
                  "quits or it receives Ctrl-C (SIGINT), SIGTERM or SIGHUP, then saves and exits\n"
-                 "cleanly.\n");
+                 "cleanly.\n",
+                 app::PlayScript::kGrammar);
 }
 
 // nullopt (with a message on stderr) when the command line is not understood.
@@ -204,6 +216,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             o.help = true;
         } else if (arg == "--dump-widgets" && !inlineValue) {
             o.dumpWidgets = true;
+        } else if (arg == "--keep-running" && !inlineValue) {
+            o.keepRunning = true;
         } else if (arg == "--net-setting") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -322,6 +336,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (o.keepRunning && o.play.empty()) {
+        std::fprintf(stderr, "client: --keep-running goes with --play\n");
+        return std::nullopt;
+    }
     return o;
 }
 
@@ -342,8 +360,30 @@ std::optional<std::string> WriteProblem(const std::filesystem::path& folder) {
     return std::nullopt;
 }
 
+// The panels that ask the player something or tell them something: the modal dialog and the tips.
+bool IsDialog(const std::string& name) {
+    return name == "SystemInfoPanel" || name == "SystemInfoTipsPanel" || name == "SystemInfoWordTipsPanel";
+}
+
+// What a dialog shows: its visible texts in order, a button's in brackets.
+std::string DialogText(const engine::GameObject* panel) {
+    std::string out;
+    for (widgets::UILabel* label : panel->GetComponentsInChildren<widgets::UILabel>()) {
+        if (!label->isVisible() || label->text().empty()) continue;
+        bool button = false;
+        for (const engine::Transform* t = label->transform(); t && !button && t != panel->transform(); t = t->parent())
+            if (auto* c = t->gameObject()->GetComponent<engine::BoxCollider>()) button = c->enabled();
+        if (!out.empty()) out += ' ';
+        out += button ? '[' : '"';
+        for (char c : label->text()) out += c == '\n' ? std::string("\\n") : std::string(1, c);  // one line
+        out += button ? ']' : '"';
+    }
+    return out;
+}
+
 // Logs each panel the panel manager opens or closes, by name, once per change (a frame's
-// opens after its closes), and on request the visible widget tree of each panel that opened.
+// opens after its closes), what a dialog shows each time it changes, and on request every object
+// a play step can name in each panel that opened.
 class PanelWatch {
 public:
     explicit PanelWatch(bool dump) : dump_(dump) {}
@@ -359,14 +399,28 @@ public:
         for (const auto& is : now) {
             if (std::find(open_.begin(), open_.end(), is) != open_.end()) continue;
             engine::Debug::Log("client: panel \"" + is.first + "\" opened");
-            if (dump_) widgets::LogWidgetTree(is.second);
+            if (dump_)
+                for (const std::string& line : app::PlayScript::Targets(is.second))
+                    engine::Debug::Log("client:   " + line);
         }
         open_ = std::move(now);
+        std::string dialogs;
+        for (const auto& is : open_)
+            if (IsDialog(is.first))
+                if (std::string text = DialogText(is.second); !text.empty())
+                    dialogs += "client: dialog \"" + is.first + "\": " + text + "\n";
+        if (dialogs != dialogs_) {
+            std::istringstream lines(dialogs);
+            for (std::string line; std::getline(lines, line);)
+                if (dialogs_.find(line + "\n") == std::string::npos) engine::Debug::Log(line);
+            dialogs_ = std::move(dialogs);
+        }
     }
 
 private:
     bool dump_;
     std::vector<std::pair<std::string, engine::GameObject*>> open_;
+    std::string dialogs_;  // the dialog lines logged for what is shown now
 };
 
 bool QuitRequested() { return gSignalled.load() || engine::Application::quitRequested(); }
@@ -402,6 +456,8 @@ void SetUpLocalPhone() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each line as it is printed, also into a pipe: what the run has done so far is readable.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         PrintUsage(stderr);
@@ -412,6 +468,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Debug::SetMinimumLevel(options->logLevel);
+    // Art the bundle lacks is summed up at the stop; --dump-widgets names each piece as well.
+    widgets::SetMissingArtLogged(options->dumpWidgets);
 
     std::filesystem::path resources =
         options->resources.empty() ? ExecutableFolder(argv[0]) / "resources" : options->resources;
@@ -525,6 +583,9 @@ int main(int argc, char** argv) {
         game::GameConfigUpdater::ConfigServerRoots = {options->configServers.front(), options->configServers.back()};
         engine::Debug::Log("client: configuration from " + options->configServers.front() +
                            (options->configServers.size() > 1 ? " and " + options->configServers.back() : ""));
+    } else if (game::GameConfigUpdater::ConfigServerRoots[0].empty()) {
+        engine::Debug::LogWarning("client: no configuration server given (--config-server URL or --addresses FILE; "
+                                  "scripts/run-client.sh starts local ones): the start-up stops at its retry dialog");
     }
 
     engine::Runtime& runtime = engine::Runtime::Instance();
@@ -544,7 +605,10 @@ int main(int argc, char** argv) {
         engine::Debug::LogError(std::string("client: cannot start without the scene \"") + kFirstScene + "\"");
         status = 1;
     } else {
-        if (!options->frames) engine::Debug::Log("client: running until quit (Ctrl-C to stop)");
+        if (!options->frames && !play) engine::Debug::Log("client: running until quit (Ctrl-C to stop)");
+        if (!options->frames && play)
+            engine::Debug::Log("client: playing " + play->name() +
+                               (options->keepRunning ? ", then running until quit (Ctrl-C to stop)" : " to its end"));
         PanelWatch panels(options->dumpWidgets);
         // A device screen that appears (an SDK's controller) is pictured after its frame and,
         // on request, its view tree logged (secure fields masked).
@@ -557,7 +621,14 @@ int main(int argc, char** argv) {
                 for (std::string line; std::getline(tree, line);) engine::Debug::Log("client:   " + line);
             }
         });
+        // A shot waits for the screen to settle, and so does the step after it without pictures.
+        if (play)
+            play->SetShotReady([&] {
+                return screenshots ? screenshots->Calm()
+                                   : widgets::PanelScreenshots::Quiet({game::ReconnectingPanel::kPanelName});
+            });
         if (play && screenshots) {
+            screenshots->SetRunTitle("play script " + play->name());
             play->SetShooter([&](const std::string& name) {
                 screenshots->SetContext(play->CurrentLine());
                 screenshots->Shoot(frames, name);
@@ -570,14 +641,24 @@ int main(int argc, char** argv) {
         }
         using Clock = std::chrono::steady_clock;
         Clock::time_point next = Clock::now();
+        bool played = false;  // the script's end was met (its outcome logged)
         while (!QuitRequested()) {
             if (options->frames && frames >= *options->frames) break;
-            if (play && play->BeforeFrame() == app::PlayScript::State::Failed) {
+            const app::PlayScript::State state = play && !played ? play->BeforeFrame() : app::PlayScript::State::Running;
+            if (state == app::PlayScript::State::Failed) {
                 status = 1;
+                played = true;
                 // A run that gives up in a fight leaves the armies' states in the log.
                 std::istringstream field(game::DescribeTheField());
                 for (std::string line; std::getline(field, line);) engine::Debug::Log("client: " + line);
+                if (screenshots) screenshots->SetOutcome("failed: " + play->failure());
                 break;
+            }
+            if (state == app::PlayScript::State::Done) {
+                played = true;
+                if (screenshots) screenshots->SetOutcome("done");
+                if (!options->keepRunning) break;
+                engine::Debug::Log("client: the script passed; running until quit (Ctrl-C to stop)");
             }
             runtime.Frame();
             ++frames;
@@ -599,8 +680,17 @@ int main(int argc, char** argv) {
             }
         }
         if (gSignalled.load()) engine::Debug::Log("client: interrupted, quitting");
+        if (play && !played && !(options->frames && frames >= *options->frames)) {
+            // Stopped before the script's end: not a pass.
+            status = 3;
+            engine::Debug::LogError("client: " + play->name() + " stopped at " +
+                                    (play->CurrentLine().empty() ? std::string("its start") : play->CurrentLine()) +
+                                    " before its end");
+            if (screenshots) screenshots->SetOutcome("stopped before its end, at " + play->CurrentLine());
+        }
         if (screenshots) screenshots->Finish();
     }
+    if (std::string art = widgets::MissingArtSummary(); !art.empty()) engine::Debug::Log("client: " + art);
 
     device::UIViewController::SetAppearanceObserver(nullptr);
     engine::Application::NotifyQuit();  // OnApplicationQuit for every behaviour, preferences saved

@@ -279,6 +279,11 @@ void GameConfigUpdater::ParserProductInfoConfig() { StartFile(File::ProductInfo)
 
 void GameConfigUpdater::StartFile(File file) {
     ++reqConnResCount;  // the root is chosen after the increment
+    if (getReqResServerIP().empty()) {
+        reqConnResCount = kMaxAttempts;  // nothing to try
+        SendErrorCode(std::string("GameConfigUpdater: no configuration server is set"));
+        return;
+    }
     std::string url;
     if (file == File::ResourceInfo) {
         url = getResourceInfoPath();
@@ -378,6 +383,13 @@ void GameConfigUpdater::SendErrorCode(const std::optional<std::string>& error) {
     if (reqConnResCount < kMaxAttempts) {
         if (parserResourceConfig != nullptr) parserResourceConfig();
         return;
+    }
+    if (!ConfigServerRoots[0].empty()) {
+        // The one line that says why the start-up stopped, whatever the attempts logged.
+        engine::Debug::LogError("GameConfigUpdater: no usable answer from the configuration servers in " +
+                                std::to_string(reqConnResCount) + " attempts (tried " + ConfigServerRoots[0] +
+                                (ConfigServerRoots[1] != ConfigServerRoots[0] ? " and " + ConfigServerRoots[1] : "") +
+                                "; last: " + *error + ")");
     }
     XmlFile& store = XmlFile::Instance();
     const std::string text = store.GetAwakeText(lastHttpError_.starts_with("404") ? "ReqResourceNotFound" : "ConnectServerError");

@@ -35,8 +35,9 @@ public:
     static constexpr int kDialogDepth = 6000;
 
     // Deployment setting: the configuration server roots, [0] by numeric address and [1] by host
-    // name, each a scheme and host without a trailing "/". By default the local HTTP peer.
-    static inline std::array<std::string, 2> ConfigServerRoots = {"http://127.0.0.1:8088", "http://localhost:8088"};
+    // name, each a scheme and host without a trailing "/". None by default (the command line sets
+    // them): with none the player is asked at once, as after the last failed attempt.
+    static inline std::array<std::string, 2> ConfigServerRoots = {};
 
     UpdateErrorDelegate ErrorEvent;              // told every error text before the retry decision
     engine::Delegate<void()> parserResourceConfig;  // the current file's step starter, or none

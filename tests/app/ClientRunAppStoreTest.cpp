@@ -19,20 +19,24 @@ using apptest::PlayAgainstThePeers;
 // The bundle identifier names the "appstore" channel: the role screen asks the stand-in for the
 // world's products; the 10-gold pack's check (0xA585) passes, the stand-in's receipt is verified
 // (0xA043, answered with success, the role's currencies and the recharge state), the success tip
-// shows, the stored receipt is removed and the HUD's gold goes from 500 to 510.
+// shows, the stored receipt is removed and the HUD's gold goes from 500 to 520: the pack's 10 and
+// the 10 more its first purchase promises. Its price, 0.99, takes the world's 999.5 charged to
+// 1000.49, which reaches VIP 3 (1000).
 TEST_F(ClientRun, TheAppStoreRechargeScriptBuysAGoldPackAndTheServerCreditsIt) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(
         data, {"recharge-appstore.play",
-               nullptr,
+               "recharge-appstore.json",
                {"client: bundle identifier com.example.zor.appstore", "App Store: 16 products",
                 "LabelGold is there, showing \"500\"", "client: panel \"ShopUIPanel\" opened", "client: sent 0xA585",
                 "App Store: the purchase of local.gold.10 finished", "client: sent 0xA043", "client: handled 0xA044",
                 "RemoveVerifyReceipt receipt of 16 characters", "LabelContent is there, showing \"购买成功\"",
                 // The currencies (0xA020) are handled before or after the tip: the gold shows them.
                 "ShopUIPanel is gone",
-                "LabelGold is there, showing \"510\""},
-               {"game server got message 0xA043, answered 0xA044, 0xA020, 0xA582", "0xA585 x1 -> 0xA586"},
+                "LabelGold is there, showing \"520\""},
+               // The credit is told as the receipt is answered, ahead of the listing at the stop.
+               {"credited 20 gold; charged 1000.49 in all, VIP 3", "0xA585 x1 -> 0xA586",
+                "0xA043 x1 -> 0xA044, 0xA020, 0xA582"},
                false,
                {"AppStoreRecharge.png", "AppStorePaid.png", "AppStoreGold.png"},
                "--bundle-id com.example.zor.appstore"});

@@ -68,7 +68,7 @@ TEST_F(ClientRunBattleData, AStageWithAMainHeroTheTablesLackReachesItsVictoryAnd
     const std::string script = (world / "battle-data.play").string();
     std::vector<std::string> args{"--data", (root / "data").string(), "--config-server", url, "--play", script};
     for (std::string& a : apptest::ScreenCheckArgs(root / "shots")) args.push_back(std::move(a));
-    const apptest::ClientResult run = apptest::RunClient(args, {.signalAfter = "battle-data.play done", .seconds = 240});
+    const apptest::ClientResult run = apptest::RunClient(args, {.seconds = 240});
     const int status = run.status;
     const std::string& log = run.output;
     EXPECT_EQ(status, 0) << log;

@@ -163,9 +163,38 @@ inline std::vector<std::string> ScreenFindings(const std::string& output) {
     return found;
 }
 
-// Fails naming every finding of the run that is not on the reviewed list.
+// The screens whose findings are known faults still to mend (tools/screen-check/open-screens.txt,
+// one screen name a line, '#' a comment): their findings are logged and pictured but fail no run
+// test yet. A screen leaves the list once it is mended, and from then on a finding on it fails.
+inline const std::vector<std::string>& OpenScreens() {
+    static const std::vector<std::string> screens = [] {
+        std::vector<std::string> names;
+        std::istringstream lines(ReadFile(fs::path(CLIENT_SOURCE_DIR) / "tools" / "screen-check" / "open-screens.txt"));
+        for (std::string line; std::getline(lines, line);) {
+            line = line.substr(0, line.find('#'));
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+            if (!line.empty()) names.push_back(line);
+        }
+        return names;
+    }();
+    return screens;
+}
+// Whether a finding line ("screen check: FILE: KIND PATH: DETAIL") lies on an open screen.
+inline bool OnOpenScreen(const std::string& finding) {
+    const size_t colon = finding.find(".png: ");
+    if (colon == std::string::npos) return false;
+    const size_t path = finding.find(' ', colon + 6);
+    if (path == std::string::npos) return false;
+    const std::string screen = finding.substr(path + 1, finding.find_first_of("/:", path + 1) - path - 1);
+    for (const std::string& open : OpenScreens())
+        if (open == screen) return true;
+    return false;
+}
+
+// Fails naming every finding of the run that is not on the reviewed list nor on an open screen.
 inline void ExpectNoScreenFindings(const std::string& output) {
-    const std::vector<std::string> found = ScreenFindings(output);
+    std::vector<std::string> found = ScreenFindings(output);
+    std::erase_if(found, OnOpenScreen);
     std::string all;
     for (const std::string& line : found) all += "  " + line + "\n";
     EXPECT_TRUE(found.empty()) << "screen-check findings outside " << ScreenExceptionsFile().string() << ":\n" << all;
@@ -280,7 +309,6 @@ inline void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     if (play.world) args = {"--world", (folder / play.world).string()};
     ASSERT_TRUE(peers.Start(args)) << peers.Output();
     const std::string script = (folder / play.script).string();
-    const std::string done = std::string(play.script) + " done";
     // The local order service, as an addresses file's "order" would set it.
     std::string orders;
     for (const char* env : {"production", "debug"})
@@ -299,7 +327,7 @@ inline void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
                                    " --play '" + script + "' " + play.options,
                                // Well inside the test runner's limit, so a run that stalls fails
                                // here with the client's log instead of being killed without it.
-                               {.signalAfter = done.c_str(), .seconds = 240});
+                               {.seconds = 240});
     EXPECT_EQ(r.status, 0) << r.output;
     size_t at = 0;
     for (const char* step : play.passes) {

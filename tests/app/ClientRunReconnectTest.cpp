@@ -26,10 +26,10 @@ namespace fs = std::filesystem;
 
 using apptest::ClientPath;
 
-// Runs the client with `args` until `done` appears in its output (then a hang-up asks it to
-// quit) or `seconds` pass (then it is killed); its exit status and output.
-std::pair<int, std::string> RunClient(std::vector<std::string> args, const std::string& done, int seconds) {
-    apptest::ClientResult r = apptest::RunClient(std::move(args), {.signalAfter = done.c_str(), .seconds = seconds});
+// Runs the client with `args` until it ends with its script or `seconds` pass (then it is
+// killed); its exit status and output.
+std::pair<int, std::string> RunClient(std::vector<std::string> args, int seconds) {
+    apptest::ClientResult r = apptest::RunClient(std::move(args), {.seconds = seconds});
     return {r.status, r.output};
 }
 
@@ -64,7 +64,7 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
     const auto [status, log] =
         RunClient({"--data", (root / "data").string(), "--addresses", addresses.string(), "--screenshot-dir",
                    shots.string(), "--screen-exceptions", apptest::ScreenExceptionsFile().string(), "--play", script},
-                  "reconnect.play done", 240);
+                  240);
     EXPECT_EQ(status, 0) << log;
     apptest::ExpectNoScreenFindings(log);
     ExpectInOrder(log, {"loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened",
@@ -96,18 +96,28 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
         EXPECT_TRUE(found) << shot;
     }
 
+    // The world's chat lines (two lines, one private) came once, after the first join: not again
+    // after a reconnection.
+    auto count = [&text = log](const std::string& line) {
+        size_t n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("client: handled 0xD002"), 2u) << log;
+    EXPECT_EQ(count("client: handled 0xD004"), 1u) << log;
+
     servers.Stop();
     const std::string& served = servers.output();
-    ExpectInOrder(served, {"game server got message 0xAB04, answered 0xAB05",
+    ExpectInOrder(served, {"game server got message 0xAB04, answered 0xAB05, 0xD002, 0xD002, 0xD004\n",
                            "game server got message 0xBB17, answered 0xBB18\n",
                            "game server got message 0xFF00, answered 0xFF01\n",
                            "game server got message 0xFFFA, answered 0xFFFA\n",
-                           "game server got message 0xAB04, answered 0xAB05",
+                           "game server got message 0xAB04, answered 0xAB05\n",
                            "game server got message 0xBB01, answered 0xBB02\n",
                            "game server got message 0xFF00, answered 0xFF01\n",
                            "game server got message 0xFFFA, not answered: the server is silent\n",
                            "game server got message 0xFFFA, answered 0xFFFA\n",
-                           "game server got message 0xAB04, answered 0xAB05",
+                           "game server got message 0xAB04, answered 0xAB05\n",
                            "game server got message 0xD008, answered 0xD009\n",
                            "local-servers:   0xFFFA x3 -> 0xFFFA (1 while silent)\n",
                            "local-servers: 0 unanswered\n"});
@@ -126,7 +136,7 @@ TEST_F(ClientRunReconnect, AConsoleStepNeedsItsCommandAndAGameConnection) {
         SCOPED_TRACE(c.script);
         const fs::path script = root / "console.play";
         std::ofstream(script, std::ios::binary) << c.script;
-        const auto [status, log] = RunClient({"--data", (root / "data").string(), "--play", script.string()}, "never", 60);
+        const auto [status, log] = RunClient({"--data", (root / "data").string(), "--play", script.string()}, 60);
         EXPECT_EQ(status, 1) << log;
         EXPECT_NE(log.find(c.says), std::string::npos) << log;
         EXPECT_EQ(log.find("client: sent 0xFF00"), std::string::npos) << log;

@@ -56,7 +56,7 @@ protected:
         const std::vector<std::string> check = apptest::ScreenCheckArgs(root / (road.script + std::string("-shots")));
         args.insert(args.end(), check.begin(), check.end());
         const std::string done = "play: " + script + " done";
-        const apptest::ClientResult run = apptest::RunClient(args, {.signalAfter = done.c_str(), .seconds = 240});
+        const apptest::ClientResult run = apptest::RunClient(args, {.seconds = 240});
         const int status = run.status;
         const std::string& output = run.output;
         EXPECT_EQ(status, 0) << output;
@@ -107,8 +107,9 @@ TEST_F(ClientRunRoads, TheHeroBreakScriptBreaksThroughLevel24FromTheDetailScreen
 
 // The daily task whose condition is "bljd" (world defend.json): its go button closes the task
 // window and asks for the defend activities (0xE005); the reply opens the defend activity screen,
-// whose first activity starts the tower-defence fight (fight type 12), played on automatic to
-// its end report and the success panel with the wave reached.
+// whose first activity starts the tower-defence fight (fight type 12): the HUD's defence display
+// shows the first of the two waves; played on automatic to its end report and the success panel
+// with the wave reached.
 TEST_F(ClientRunRoads, TheDefendScriptGoesFromTheDailyTaskToATowerDefenceFightsResult) {
     Play({"defend.play", "defend.json",
           {"client: panel \"TaskPanel\" opened", "task012005_2005/ButtonGoTo is there",
@@ -116,7 +117,7 @@ TEST_F(ClientRunRoads, TheDefendScriptGoesFromTheDailyTaskToATowerDefenceFightsR
            "client: sent 0xE005", "client: panel \"TaskPanel\" closed", "client: panel \"RobFirePanel\" opened",
            "RealPanel/Count is there, showing \"3\"", "tap RobFirePanel/RealPanel/Items/Item1/Btn1",
            "client: sent 0xAA01", "loaded scene \"zc_fangshouGK\"", "client: panel \"FightPanel\" opened",
-           "client: sent 0xAA09", "client: panel \"BRSuccessPanel\" opened", "BRSuccessPanel/RealPanel/RobFire is there"},
+           "Boci/Num is there, showing \"1/2\"", "client: sent 0xAA09", "client: panel \"BRSuccessPanel\" opened", "BRSuccessPanel/RealPanel/RobFire is there"},
           {"game server got message 0xE005, answered 0xE006\n", "game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
            "local-servers: 0xAA01 fight type 12, mode \"1\"\n", "game server got message 0xAA09, answered 0xAA06\n"}});
 }

@@ -57,6 +57,11 @@ TEST_F(ClientRun, LoadsTheFirstSceneAndStopsCleanlyAfterTheGivenFrames) {
     EXPECT_NE(r.output.find("SceneManager: loaded scene \"Initialization\""), std::string::npos) << r.output;
     // Every line carries its level and frame.
     EXPECT_NE(r.output.find("[info] [frame 10] client: stopped after 10 frames"), std::string::npos) << r.output;
+    // The launch line of the standard output comes in its place among the log's lines, though
+    // the output is a pipe.
+    const size_t launched = r.output.find("-> applicationDidFinishLaunching()");
+    ASSERT_NE(launched, std::string::npos) << r.output;
+    EXPECT_LT(launched, r.output.find("loaded scene \"Initialization\"")) << r.output;
     EXPECT_NE(r.output.find("client: network settings from bundled\n"), std::string::npos) << r.output;
     // The statistics kit's start finds its "config" property list and its language file.
     for (const char* file : {"no asset \"config.plist\"", "no asset \"cn.ini\"", "no asset \"default.ini\""})
@@ -275,8 +280,8 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
     PeerProcess peers;
     ASSERT_TRUE(peers.Start()) << peers.Output();
     const std::string road = (fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play").string();
-    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + road + "'",
-                               {.signalAfter = "road.play done"});
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + road + "' --dump-widgets",
+                               {});
     EXPECT_EQ(r.status, 0) << r.output;
     size_t at = 0;
     for (const char* step : {"loaded scene \"Initialization\"", "loaded scene \"Login\"",
@@ -290,6 +295,11 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
     }
     EXPECT_EQ(r.output.find("play: " + road + ":"), std::string::npos) << "no step failed\n" << r.output;
+    // Each panel that opened lists what a step can name, by the full path a step uses: the
+    // HUD's entries (named by number) with the placeholder sprite that says what they open.
+    for (const char* named : {"client:   LoginUIPanel/ShowAccountInfo/EnterGameButton tap",
+                              "client:   MainUIPanel/BottomRight/BottomFunc/1 tap UISprite \"Heroes\""})
+        EXPECT_NE(r.output.find(named), std::string::npos) << named << "\n" << r.output;
     // The bundled screens and materials of the road name only sprites and shaders the bundled
     // atlases and shader list hold: a missing one shows as a blank widget to the player.
     EXPECT_EQ(r.output.find("unknown sprite"), std::string::npos) << r.output;
@@ -324,7 +334,7 @@ TEST_F(ClientRun, OnTheLocalServersAddressesTheLaunchAndLogInEventsReachThem) {
     ASSERT_TRUE(peers.Start({"--addresses", addresses.string()})) << peers.Output();
     const std::string road = (fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play").string();
     ClientResult r = RunClient(DataArg() + " --addresses '" + addresses.string() + "' --play '" + road + "'",
-                               {.signalAfter = "road.play done"});
+                               {});
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("road.play done"), std::string::npos) << r.output;
     const std::string served = peers.Stop();
@@ -401,9 +411,10 @@ TEST_F(ClientRun, TheStorePayScriptBuysAProductInStoreCoinsAndOpensThePassportSc
                                 "client: panel \"ShopUIPanel\" opened", "client: sent 0xA041",
                                 "store SDK: the purchase asks for the coin balance", "view:购买 is there",
                                 "store SDK: the purchase asks for the deduction", "view:支付成功 is there",
-                                "args = ret=0", "client: device screen \"PassPortViewController\" appeared",
-                                "shot StorePassport", "client: device screen \"CustomServerViewController\" appeared",
-                                "shot StoreService", "view:客服热线 is gone"},
+                                // (a shot step starts, then waits for the screen sliding in)
+                                "args = ret=0", "shot StorePassport", "client: device screen \"PassPortViewController\" appeared",
+                                "shot StoreService", "client: device screen \"CustomServerViewController\" appeared",
+                                "view:客服热线 is gone"},
                                {"POST /store/platform/sdk/login", "GET /store/platform/sdk/user/balance",
                                 "POST /store/platform/sdk/user/deduct", "GET /store/platform/sdk/user/balance"},
                                true,
@@ -1187,7 +1198,7 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
     const std::string road = (fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play").string();
     ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + road + "'" +
                                    ScreenCheckOptions(shots),
-                               {.signalAfter = "road.play done"});
+                               {});
     EXPECT_EQ(r.status, 0) << r.output;
     ExpectNoScreenFindings(r.output);
     std::vector<std::string> files;
@@ -1228,6 +1239,12 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
                             [&](const std::string& f) { return names(f, "SystemNoticePanel"); }));
     EXPECT_NE(index.str().find("shot City"), std::string::npos) << index.str();
     EXPECT_NE(index.str().find("<code>line "), std::string::npos) << index.str();
+    // Art the bundle lacks is summed up once, not warned piece by piece in every picture.
+    EXPECT_EQ(r.output.find("(drawn flat)"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("UISprite: unknown sprite"), std::string::npos) << r.output;
+    const size_t summary = r.output.find("client: art the bundle lacks, drawn as placeholders: ");
+    ASSERT_NE(summary, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("art the bundle lacks", r.output.find('\n', summary)), std::string::npos) << r.output;
 }
 
 // The tests' peers in this process for the road into a new role's first fight: the configuration
@@ -1304,7 +1321,7 @@ TEST_F(ClientRun, ANewRoleIsTakenFromStartUpIntoItsFirstStageBattle) {
               "tap CreateSelectRolePanel/CreateSelectRole/AnchorBottom/ButtonOk\n"
               "wait BattleRoot 40\n");
     ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + (root / "fight.play").string() + "'",
-                               {.signalAfter = "fight.play done"});
+                               {});
     EXPECT_EQ(r.status, 0) << r.output;
     size_t at = 0;
     for (const char* step : {"loaded scene \"Initialization\"", "loaded scene \"Login\"", "client: handled 0xA006",
@@ -1364,6 +1381,164 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
     ClientResult r = RunClient(DataArg() + " --play '" + (root / "none.play").string() + "'");
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("cannot read the play script"), std::string::npos) << r.output;
+}
+
+// A run with --play ends with its script, and its status says how it went; --keep-running goes
+// on after a script that passed until it is told to quit.
+TEST_F(ClientRun, APlayRunEndsWithItsScriptAndItsStatusSaysHow) {
+    struct Case {
+        const char* script;
+        const char* more;         // more options
+        const char* signalAfter;  // a hang-up once this shows (null: the client ends by itself)
+        int status;
+        std::vector<const char*> says;
+    };
+    const Case cases[] = {
+        {"seconds 0.2\n", "", nullptr, 0, {"end.play done", "client: stopped after"}},
+        {"wait NoSuchPanel 0.5\n", "", nullptr, 1, {"did not match within 0.5 s: not there"}},
+        {"wait NoSuchPanel 60\n", "", "play: line 1", 3,
+         {"client: interrupted, quitting", "stopped at line 1: wait NoSuchPanel 60 before its end"}},
+        {"seconds 0.2\n", "--keep-running", "the script passed; running until quit", 0,
+         {"end.play done", "client: interrupted, quitting"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.script) + c.more);
+        WriteFile(root / "end.play", c.script);
+        ClientResult r = RunClient(DataArg() + " --play '" + (root / "end.play").string() + "' " + c.more,
+                                   {.signalAfter = c.signalAfter, .seconds = 60});
+        EXPECT_EQ(r.status, c.status) << r.output;
+        for (const char* line : c.says) EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+    }
+}
+
+// A step that fails says why, names the open panels and how much of its path was found with what
+// lies under it, and leaves a picture; the index of the pictures names the script at its top and
+// ends with the outcome.
+TEST_F(ClientRun, AFailedStepSaysWhatWasThereAndTheIndexEndsWithIt) {
+    struct Case {
+        const char* script;
+        std::vector<const char*> says;
+    };
+    const Case cases[] = {
+        {"wait NoSuchPanel 0.3\n", {"open panels: ", "no open panel or scene root is named \"NoSuchPanel\""}},
+        // "MessageReceiver" is a kept root object of the first scene.
+        {"wait MessageReceiver/NoSuchChild/Deeper 0.3\n",
+         {"found \"MessageReceiver\", which holds no \"NoSuchChild\"; under it: "}},
+        {"tap MessageReceiver/NoSuchChild 0.3\n", {"did not match within 0.3 s: not there"}},
+        {"closed MessageReceiver 0.3\n", {"did not match within 0.3 s: still there"}},
+        {"scene NoSuchScene 0.3\n", {"did not match within 0.3 s: the active scene is "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path shots = root / "shots";
+        fs::remove_all(shots);
+        WriteFile(root / "fails.play", std::string("shot start\n") + c.script);
+        ClientResult r = RunClient(DataArg() + " --play '" + (root / "fails.play").string() + "' --screenshot-dir '" +
+                                   shots.string() + "'");
+        EXPECT_EQ(r.status, 1) << r.output;
+        for (const char* line : c.says) EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+        bool pictured = false;
+        for (const auto& e : fs::directory_iterator(shots)) pictured = pictured || e.path().filename().string().ends_with("-failed.png");
+        EXPECT_TRUE(pictured) << r.output;
+        const std::string index = ReadFile(shots / "index.html");
+        const size_t title = index.find("<h2 id=\"run\">play script " + (root / "fails.play").string() + "</h2>");
+        const size_t outcome = index.find("<p id=\"outcome\"><b>failed: ");
+        ASSERT_NE(title, std::string::npos) << index;
+        ASSERT_NE(outcome, std::string::npos) << index;
+        EXPECT_LT(title, index.find("<figure")) << index;
+        EXPECT_GT(outcome, index.rfind("</figure>")) << index;
+        EXPECT_NE(index.find("fails.play:2: &quot;", outcome), std::string::npos) << index;
+    }
+    // A script that passes ends its index with "done".
+    const fs::path shots = root / "passes";
+    WriteFile(root / "passes.play", "shot start\n");
+    ClientResult r = RunClient(DataArg() + " --play '" + (root / "passes.play").string() + "' --screenshot-dir '" +
+                               shots.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(ReadFile(shots / "index.html").find("<p id=\"outcome\"><b>done</b></p>\n</body>"), std::string::npos);
+}
+
+// Against the local servers: a tap waits until nothing covers its target and, when something does
+// until the time-out, fails naming it (the log-in screen's notices lie over its enter button).
+TEST_F(ClientRun, ATapOnACoveredTargetWaitsAndNamesWhatCoversIt) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PeerProcess peers;
+    ASSERT_TRUE(peers.Start()) << peers.Output();
+    WriteFile(root / "covered.play", "wait LoginUIPanel 60\ntap LoginUIPanel/ShowAccountInfo/EnterGameButton 2\n");
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" +
+                               (root / "covered.play").string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("covered.play:2: \"tap LoginUIPanel/ShowAccountInfo/EnterGameButton 2\" did not match "
+                            "within 2 s: covered by SystemNoticePanel/"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("OnonLoginFinishedCallback"), std::string::npos) << "nothing was pressed\n" << r.output;
+    // The list step names what there is to press, by full path.
+    WriteFile(root / "list.play", "wait LoginUIPanel 60\nlist SystemNoticePanel\nlist\n");
+    r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + (root / "list.play").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("play:   SystemNoticePanel/Public/AnchorCenter/Root/ConfirmButton tap"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("play:   LoginUIPanel/ShowAccountInfo/EnterGameButton tap"), std::string::npos) << r.output;
+}
+
+// Without a configuration server that answers, the client says so in one line with the addresses
+// it tried, and the dialog it then shows is logged with its text and buttons.
+TEST_F(ClientRun, AnUnreachableConfigurationServerIsNamedAndItsDialogLogged) {
+    ClientResult r = RunClient(DataArg() + " --config-server http://127.0.0.1:1",
+                               {.signalAfter = "client: dialog \"SystemInfoPanel\"", .seconds = 90});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("GameConfigUpdater: no usable answer from the configuration servers in 8 attempts (tried "
+                            "http://127.0.0.1:1; last: "),
+              std::string::npos)
+        << r.output;
+    const size_t dialog = r.output.find("client: dialog \"SystemInfoPanel\": \"");
+    ASSERT_NE(dialog, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("[", dialog), r.output.find('\n', dialog)) << "its button\n" << r.output;
+    // With none given it says that at once.
+    r = RunClient(DataArg(), {.signalAfter = "client: dialog \"SystemInfoPanel\"", .seconds = 90});
+    EXPECT_NE(r.output.find("client: no configuration server given (--config-server URL or --addresses FILE"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("GameConfigUpdater: no configuration server is set"), std::string::npos) << r.output;
+}
+
+// The help of the client lists every play step; every program of the project calls an option it
+// does not know unknown; the run command has help of its own.
+TEST_F(ClientRun, TheHelpListsEveryPlayStepAndAnUnknownOptionIsCalledUnknown) {
+    ClientResult r = RunClient("--help");
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const char* step : {"  wait TARGET", "  tap TARGET", "  type TARGET TEXT", "  drag FROM TO", "  hold TARGET HELD",
+                             "  seconds N", "  shot NAME", "  scene NAME", "  closed TARGET", "  open PANEL",
+                             "  console TEXT", "  list [TARGET]", "--keep-running"})
+        EXPECT_NE(r.output.find(step), std::string::npos) << step << "\n" << r.output;
+    // Each step the parser knows is in the help: the parser's own list of them, from its message.
+    WriteFile(root / "x.play", "jump\n");
+    const std::string refused = RunClient("--play '" + (root / "x.play").string() + "'").output;
+    const size_t open = refused.find("unknown step \"jump\" (");
+    ASSERT_NE(open, std::string::npos) << refused;
+    std::istringstream known(refused.substr(open + 21, refused.find(')', open) - open - 21));
+    for (std::string step; std::getline(known, step, ',');) {
+        step.erase(0, step.find_first_not_of(' '));
+        EXPECT_NE(r.output.find("  " + step + " "), std::string::npos) << step << "\n" << r.output;
+    }
+    r = RunClient("--bogus");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("client: unknown option \"--bogus\""), std::string::npos) << r.output;
+    r = RunClient("--keep-running");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("--keep-running goes with --play"), std::string::npos) << r.output;
+
+    const std::string command = "bash '" + (fs::path(CLIENT_SOURCE_DIR) / "scripts/run-client.sh").string() + "' --help 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string help;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) help.append(buf, n);
+    EXPECT_EQ(::pclose(pipe), 0) << help;
+    for (const char* rule : {"usage: scripts/run-client.sh", "--world FILE", "client running in the city until Ctrl-C",
+                             "folder you run the command in"})
+        EXPECT_NE(help.find(rule), std::string::npos) << rule << "\n" << help;
 }
 
 // An HTTP peer on 127.0.0.1 that answers every request with a body that never ends (no length,
@@ -1566,7 +1741,7 @@ TEST_F(ClientRun, EachRetryOfAStartUpThatStoppedOnTheMessageConfigurationLoadsTh
     ASSERT_TRUE(peers.Start()) << peers.Output();
     ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --resources '" + res.string() +
                                    "' --play '" + (root / "retry.play").string() + "'",
-                               {.signalAfter = "retry.play done", .seconds = 240});
+                               {.seconds = 240});
     EXPECT_EQ(r.status, 0) << r.output;
     size_t stops = 0;
     for (size_t at = r.output.find("did not load whole"); at != std::string::npos;
@@ -1619,7 +1794,7 @@ TEST_F(ClientRun, TheRegisterScriptRegistersAnAccountAtTheLocalRegistrationServi
     const std::string script = (fs::path(CLIENT_SOURCE_DIR) / "resources/LocalWorld/register.play").string();
     ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + script + "'" +
                                    ScreenCheckOptions(root / "shots"),
-                               {.signalAfter = "register.play done"});
+                               {});
     EXPECT_EQ(r.status, 0) << r.output;
     ExpectNoScreenFindings(r.output);
     size_t at = 0;

@@ -67,7 +67,10 @@ public:
             if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
             char buf[4096];
             ssize_t n = ::read(out_, buf, sizeof buf);
-            if (n <= 0) return done(output_);
+            if (n <= 0) {
+                ended_ = true;  // the write end closed: the process has ended
+                return done(output_);
+            }
             output_.append(buf, static_cast<size_t>(n));
         }
         return true;
@@ -88,10 +91,13 @@ public:
         if (pid_ > 0 && !exited_) ::kill(pid_, SIGTERM);
         return Wait();
     }
-    // Waits for the process to end; its exit status (-1 when killed or still running).
+    // Waits for the process to end, reading its output to the end; its exit status (-1 when
+    // killed). One that has not ended within 20 s is killed: left blocked on a full pipe that
+    // nobody reads any more, it would never end, and the wait with it.
     int Wait() {
         if (exited_) return status_;
         ReadUntil([](const std::string&) { return false; }, 20);
+        if (!ended_) ::kill(pid_, SIGKILL);
         int raw = 0;
         ::waitpid(pid_, &raw, 0);
         exited_ = true;
@@ -104,6 +110,7 @@ private:
     pid_t pid_ = -1;
     int out_ = -1;
     bool exited_ = false;
+    bool ended_ = false;  // its output was read to the end
     int status_ = -1;
     std::string output_;
 };

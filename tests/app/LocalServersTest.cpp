@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -306,6 +307,18 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"realTimeMutualAttack.battle.acts[0].items[0].objId\" must be above 0"},
         {[](nlohmann::json& w) { w["realTimeMutualAttack"]["battle"]["acts"][1]["kind"] = "fly"; },
          "field \"realTimeMutualAttack.battle.acts[1].kind\" must be \"move\", \"destroy\", \"items\" or \"npcs\""},
+        // Keys no section reads, named with the nearest known one of the same object.
+        {[](nlohmann::json& w) { w["social"]["frends"] = w["social"]["friends"]; },
+         "field \"social.frends\" is not one the world knows (did you mean \"friends\"?)"},
+        {[](nlohmann::json& w) { w["recharg"] = w["recharge"]; },
+         "field \"recharg\" is not one the world knows (did you mean \"recharge\"?)"},
+        {[](nlohmann::json& w) { w["heroes"][2]["worn"][1]["levle"] = 3; },
+         "field \"heroes[2].worn[1].levle\" is not one the world knows (did you mean \"level\"?)"},
+        {[](nlohmann::json& w) { w["shops"]["stores"][0]["refreshin"] = 60; },
+         "field \"shops.stores[0].refreshin\" is not one the world knows (did you mean \"refreshIn\"?)"},
+        // An optional section's field the section reads only when present is still known.
+        {[](nlohmann::json& w) { w["heroDetail"] = {{"bagSize", 5}}; }, ""},
+        {[](nlohmann::json& w) { w["base"] = 5; }, "field \"base\" must name the world file this one builds on"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -324,10 +337,122 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         EXPECT_NE(servers.output().find(file.string() + ": " + c.says), std::string::npos) << servers.output();
         EXPECT_FALSE(fs::exists(root / "addresses.json")) << "nothing listened";
     }
-    std::ofstream(root / "world.json") << "{ not json";
-    Servers servers({"--world", (root / "world.json").string()});
-    EXPECT_EQ(servers.Wait(), 2);
-    EXPECT_NE(servers.output().find("not a JSON object"), std::string::npos) << servers.output();
+}
+
+// A JSON syntax error is named with its line and column (where the reading stopped).
+TEST_F(LocalServers, AWorldFileThatIsNoJsonIsRefusedWithTheLineAndColumn) {
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"{ not json", ": line 1, column 4: syntax error while parsing object key"},
+        {"{\n  \"account\": \"acc\"\n  \"guide\": \"\"\n}", ": line 3, column 9: syntax error while parsing object"},
+        {"{\n  \"bag\": [1, 2,]\n}", ": line 2, column 16: syntax error while parsing value"},
+        {"{\n  \"guide\": \"\"\n", ": line 3, column 1: syntax error while parsing object - unexpected end of input"},
+        {"[1, 2]", ": not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const fs::path file = root / "world.json";
+        std::ofstream(file) << c.text;
+        Servers servers({"--world", file.string()});
+        EXPECT_EQ(servers.Wait(), 2);
+        EXPECT_NE(servers.output().find(file.string() + c.says), std::string::npos) << servers.output();
+    }
+}
+
+// Every bundled world resolves (its bases merged in) and loads: the servers start on it. A world
+// with hero rows only the servers know (NAME.Hero.xml beside it) gets as far as the table check.
+TEST_F(LocalServers, EveryBundledWorldResolvesAndLoads) {
+    const fs::path folder = World().parent_path();
+    std::vector<fs::path> worlds;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".json") worlds.push_back(entry.path());
+    std::sort(worlds.begin(), worlds.end());
+    ASSERT_FALSE(worlds.empty());
+    for (const fs::path& world : worlds) {
+        SCOPED_TRACE(world.filename().string());
+        Servers printed({"--world", world.string(), "--print-world"});
+        EXPECT_EQ(printed.Wait(), 0) << printed.output();
+        const auto resolved = nlohmann::json::parse(printed.output(), nullptr, false);
+        ASSERT_TRUE(resolved.is_object()) << printed.output();
+        EXPECT_FALSE(resolved.contains("base"));
+        EXPECT_TRUE(resolved.contains("account") && resolved.contains("shops")) << "a whole world";
+
+        fs::path heroRows = world;
+        heroRows.replace_extension(".Hero.xml");
+        Servers servers({"--world", world.string(), "--addresses", (root / "addresses.json").string()});
+        if (fs::exists(heroRows)) {
+            EXPECT_EQ(servers.Wait(), 2);
+            EXPECT_NE(servers.output().find("which the bundled tables lack"), std::string::npos) << servers.output();
+            EXPECT_EQ(servers.output().find("is not one the world knows"), std::string::npos) << servers.output();
+            continue;
+        }
+        EXPECT_TRUE(servers.ReadUntil([](const std::string& out) { return out.find("local-servers: config ") != std::string::npos; }))
+            << servers.output();
+    }
+}
+
+// A world file names the world it builds on ("base", beside it) and gives what differs: objects
+// merge key by key, a list or a plain value replaces, null removes the key; bases chain.
+TEST_F(LocalServers, AWorldBuildsOnTheWorldItNamesAndStatesOnlyWhatDiffers) {
+    fs::create_directories(root / "more");
+    std::ofstream(root / "grand.json") << R"({"a": {"x": 1, "y": [1, 2], "z": "kept"}, "b": 5, "c": {"deep": {"p": 1, "q": 2}}})";
+    std::ofstream(root / "parent.json") << R"({"base": "grand.json", "a": {"x": 2}, "c": {"deep": {"q": null}}})";
+    std::ofstream(root / "more" / "child.json") << R"({"base": "../parent.json", "a": {"y": [3]}, "b": null, "d": {"e": [{"f": 1}]}})";
+    {
+        Servers printed({"--world", (root / "more" / "child.json").string(), "--print-world"});
+        EXPECT_EQ(printed.Wait(), 0) << printed.output();
+        EXPECT_EQ(nlohmann::json::parse(printed.output(), nullptr, false),
+                  nlohmann::json::parse(R"({"a": {"x": 2, "y": [3], "z": "kept"}, "c": {"deep": {"p": 1}}, "d": {"e": [{"f": 1}]}})"))
+            << printed.output();
+    }
+    // A real world built on the bundled one (an absolute base is taken as it is): the silver
+    // changed, an optional section removed.
+    std::ofstream(root / "rich.json") << R"({"base": ")" + World().string() + R"(", "detail": {"silver": 123456}, "arena": null})";
+    {
+        Servers printed({"--world", (root / "rich.json").string(), "--print-world"});
+        EXPECT_EQ(printed.Wait(), 0) << printed.output();
+        const auto rich = nlohmann::json::parse(printed.output(), nullptr, false);
+        const auto bundled = nlohmann::json::parse(ReadFile(World()));
+        EXPECT_EQ(rich["detail"]["silver"], 123456);
+        EXPECT_EQ(rich["detail"]["sp"], bundled["detail"]["sp"]);
+        EXPECT_FALSE(rich.contains("arena"));
+        EXPECT_EQ(rich["heroes"], bundled["heroes"]);
+    }
+    {
+        Servers servers({"--world", (root / "rich.json").string(), "--addresses", (root / "addresses.json").string()});
+        EXPECT_TRUE(servers.ReadUntil([](const std::string& out) { return out.find("local-servers: config ") != std::string::npos; }))
+            << servers.output();
+    }
+    // Bases that cannot be followed.
+    std::ofstream(root / "loop-a.json") << R"({"base": "loop-b.json"})";
+    std::ofstream(root / "loop-b.json") << R"({"base": "loop-a.json"})";
+    std::ofstream(root / "broken.json") << "{\n  \"a\": 1,\n}";
+    std::ofstream(root / "on-broken.json") << R"({"base": "broken.json"})";
+    std::ofstream(root / "on-nothing.json") << R"({"base": "nothing.json"})";
+    std::ofstream(root / "on-list.json") << R"({"base": ["world.json"]})";
+    const struct {
+        const char* file;
+        std::string says;
+    } refused[] = {
+        {"loop-a.json", (root / "loop-b.json").string() + ": field \"base\" names " + (root / "loop-a.json").string() +
+                            ", which builds on this world again"},
+        {"on-broken.json", (root / "broken.json").string() + ": line 3, column 1: syntax error"},
+        {"on-nothing.json", (root / "on-nothing.json").string() + ": field \"base\" names " + (root / "nothing.json").string() +
+                                ", which cannot be read"},
+        {"on-list.json", (root / "on-list.json").string() + ": field \"base\" must name the world file this one builds on"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        for (const char* mode : {"--print-world", "--lifetime"}) {
+            std::vector<std::string> args{"--world", (root / c.file).string(), mode};
+            if (std::string(mode) == "--lifetime") args.push_back("5");
+            Servers servers(args);
+            EXPECT_EQ(servers.Wait(), 2) << servers.output();
+            EXPECT_NE(servers.output().find(c.says), std::string::npos) << servers.output();
+        }
+    }
 }
 
 // The game server's port from the addresses file of servers that have started.
@@ -2867,6 +2992,170 @@ TEST_F(LocalServers, TheReconnectionNoticeOfTheRoleLoggedInIsAnsweredAndTheRoleG
                              "local-servers:   0xFF02 x4 -> 0xFF03 (1 while silent)\n",
                              "local-servers: 2 unanswered\n"})
         EXPECT_NE(out.find(line), std::string::npos) << line << out;
+}
+
+// The world's chat lines and bulletin come once to a role, after its first join of the city: a
+// join after a fight or a reconnection brings none again.
+TEST_F(LocalServers, TheWorldsChatLinesComeOncePerRoleNotOnEveryJoin) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA007, pvetest::Wire().i32(0).str("acc").str("").str("").i32(2).str("").str("").i32(31).b));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xA006);
+    std::vector<int32_t> pushed;
+    for (uint8_t reconnected : {0, 1, 0}) {
+        ASSERT_TRUE(link.Send(0xAB04, pvetest::Wire().i32(0).u8(reconnected).b));
+        ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xAB05);
+        // The pushes follow the join within a second; the time reply closes what came.
+        ::usleep(1500 * 1000);
+        ASSERT_TRUE(link.Send(0xFF02));
+        for (pvetest::Bytes r = ReadReply(link.fd); IdOf(r) != 0xFF03; r = ReadReply(link.fd)) {
+            ASSERT_FALSE(r.empty());
+            pushed.push_back(IdOf(r));
+        }
+        pushed.push_back(0);  // the join's end
+    }
+    EXPECT_EQ(pushed, (std::vector<int32_t>{0xD002, 0xD002, 0xD004, 0, 0, 0}));
+}
+
+// The phone binding's report earns the phone gift: the next gift query shows it claimable, a
+// claim takes it (once).
+TEST_F(LocalServers, ThePhoneBindingReportMakesThePhoneGiftClaimable) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto state = [&] {
+        EXPECT_TRUE(link.Send(0xB101, pvetest::Wire().u8(2).b));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xB102);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.u8(), 2);
+        return b.u8();
+    };
+    EXPECT_EQ(state(), 0) << "not earned";
+    ASSERT_TRUE(link.Send(0xB109));  // the binding report, head only, no reply
+    EXPECT_EQ(state(), 1) << "claimable";
+    ASSERT_TRUE(link.Send(0xB103, pvetest::Wire().u8(2).b));
+    const pvetest::Bytes claim = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(claim), 0xB104);
+    EXPECT_EQ(Body{claim}.i32(), 1);
+    ASSERT_TRUE(link.Send(0xB109));
+    EXPECT_EQ(state(), 2) << "taken, not earned again";
+}
+
+// An App Store receipt for the 10-gold pack (0.99, Tag2 1: "额外赠送10元宝" on its first
+// purchase) credits its gold and the offer's once, keeps the price's fraction in the total
+// charged (999.5 + 0.99 reaches VIP 3 at 1000), marks the offer used and earns the first-recharge
+// gift; a second purchase brings the pack's gold alone and adds its 0.99.
+TEST_F(LocalServers, AnAppStoreReceiptCreditsTheOfferOnceAndThePriceWithItsFraction) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["recharge"]["totalCharge"] = 999.5;
+    world["activities"]["firstCharge"] = 0;
+    const fs::path file = root / "appstore.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    const struct {
+        const char* transaction;
+        const char* receipt;  // {"product_id":"local.gold.10","quantity":1,"transaction_id":...}
+        uint8_t vip;
+        int32_t total;
+        const char* used;  // the first-charge offers used
+        const char* told;
+    } cases[] = {
+        {"TX-1", "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC4xMCIsInF1YW50aXR5IjoxLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTEifQ==", 3, 1000, "8,9",
+         "transaction TX-1 credited 20 gold; charged 1000.49 in all, VIP 3\n"},
+        {"TX-2", "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC4xMCIsInF1YW50aXR5IjoxLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTIifQ==", 3, 1001, "8,9",
+         "transaction TX-2 credited 10 gold; charged 1001.48 in all, VIP 3\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.transaction);
+        ASSERT_TRUE(link.Send(0xA043, pvetest::Wire().str("local.gold.10").i32(1).str(c.receipt).str(c.transaction).b));
+        const pvetest::Bytes verified = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(verified), 0xA044);
+        Body v{verified};
+        EXPECT_EQ(v.i32(), 1);
+        EXPECT_EQ(v.str(), c.transaction);
+        ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xA020);
+        const pvetest::Bytes list = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(list), 0xA582);
+        Body l{list};
+        EXPECT_EQ(l.i32(), 1);
+        l.at += 2;  // card type, extra bought
+        EXPECT_EQ(l.u8(), c.vip);
+        EXPECT_EQ(l.i32(), c.total);
+        l.str();  // the VIP gifts taken
+        EXPECT_EQ(l.str(), c.used);
+        ASSERT_TRUE(link.servers.ReadUntil([&](const std::string& out) { return out.find(c.told) != std::string::npos; }))
+            << link.servers.output();
+    }
+    ASSERT_TRUE(link.Send(0xB101, pvetest::Wire().u8(1).b));
+    const pvetest::Bytes gift = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(gift), 0xB102);
+    EXPECT_EQ(pvetest::Bytes(gift.begin() + 24, gift.end()), (pvetest::Bytes{0, 0, 0, 1, 1, 1})) << "the first-recharge gift claimable";
+}
+
+// A store's refresh time is on the server's clock (set hours off the real one by the world boss's
+// clock: a refresh time of the real clock may lie in the server's past, and the client would ask
+// again and again) and kept from answer to answer; once it passes the goods come back and the
+// next is a period on.
+TEST_F(LocalServers, AStoresRefreshTimeIsTheServersAndKeptUntilItPasses) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    const int64_t real = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const int64_t minute = (real + (8 + 6) * 3600000LL) % 86400000LL / 60000;
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", static_cast<int>(minute / 60), static_cast<int>(minute % 60));
+    world["worldBoss"] = {{"clock", clock}, {"npc", 40000010}, {"hp", 500000}, {"allHp", 5000000}, {"growth", 3},
+                          {"level", 30}, {"rank", 5}, {"bestHurt", 7}, {"todayHurt", 6},
+                          {"nextChallengeIn", 600}, {"cooldown", 60}, {"resetPrice", 20}};
+    world["shops"]["stores"] = nlohmann::json::parse(R"([{ "storeType": 4, "currencyType": 1, "currencyNum": 0,
+        "refreshIn": 3600, "refreshCost": 20, "items": [ { "id": 7, "itemNo": 38100001, "itemNum": 1, "costType": 1, "costNum": 40 } ] },
+        { "storeType": 5, "currencyType": 1, "currencyNum": 0,
+        "refreshIn": 1, "refreshCost": 20, "items": [ { "id": 8, "itemNo": 38100001, "itemNum": 1, "costType": 1, "costNum": 40 } ] }])");
+    const fs::path file = root / "stores.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto i64 = [](Body& b) { return int64_t(uint64_t(uint32_t(b.i32())) << 32 | uint32_t(b.i32())); };
+    auto serverNow = [&] {
+        EXPECT_TRUE(link.Send(0xFF02));
+        const pvetest::Bytes time = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(time), 0xFF03);
+        Body t{time};
+        t.i32();
+        return i64(t);
+    };
+    // The store's refresh time.
+    auto store = [&](uint8_t type) {
+        EXPECT_TRUE(link.Send(0xA101, {type}));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xA102);
+        Body b{reply};
+        b.at = 30 + 8;  // result, type, currency, its amount
+        return i64(b);
+    };
+    const int64_t now = serverNow();
+    EXPECT_GT(std::abs(now - real), 5 * 3600000LL) << "the server's clock is hours off the real one";
+    const int64_t first = store(4);
+    EXPECT_GE(first - now, 3599'000);
+    EXPECT_LE(first - now, 3601'000);
+    ::usleep(1100 * 1000);
+    EXPECT_EQ(store(4), first) << "kept, not pushed on by the next answer";
+
+    const int64_t shortOne = store(5);
+    EXPECT_GT(shortOne, now);
+    ASSERT_TRUE(link.Send(0xA105, pvetest::Wire().u8(5).i32(8).b));
+    const pvetest::Bytes bought = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(bought), 0xA106);
+    EXPECT_EQ(Body{bought}.i32(), 1);
+    ASSERT_TRUE(link.Send(0xA105, pvetest::Wire().u8(5).i32(8).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "sold out";
+    ::usleep(1200 * 1000);
+    const int64_t later = serverNow();
+    const int64_t next = store(5);
+    EXPECT_GT(next, later) << "ahead of the server's time";
+    EXPECT_EQ((next - shortOne) % 1000, 0) << "whole periods on";
+    ASSERT_TRUE(link.Send(0xA105, pvetest::Wire().u8(5).i32(8).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 1) << "the refresh brought the goods back";
 }
 
 // The shops of a world file: the normal store's offer with its refresh time ahead of the server

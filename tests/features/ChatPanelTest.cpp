@@ -30,6 +30,7 @@
 #include "peers/GamePeer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -263,7 +264,6 @@ TEST_F(ChatPanelTest, SendingFollowsTheIntervalTheTabAndTheMarkupRules) {
     EXPECT_EQ(Last(kChatReq), Wire().i32(2).i64(0).str("").str("too soon").b) << "the guild channel";
     EXPECT_EQ(Typed(), "");
 
-    const bool console = SystemMsgSender::ConsoleEnabled();
     struct Case {
         const char* what;
         int tab;          // the toggle tapped first
@@ -285,8 +285,8 @@ TEST_F(ChatPanelTest, SendingFollowsTheIntervalTheTabAndTheMarkupRules) {
         {"a crash-test word is logged and the client goes on", 0, "", "/gs testjavacrash", 0, 0, {}, "", false},
         {"four wide characters are no command", 0, "", "／gm x", 0, kChatReq, Wire().i32(1).i64(0).str("").str("／gm x").b, "",
          true},
-        {"a console line (debug builds only) never restarts the interval", 3, "", "/gm additem 1", 0,
-         console ? kConsoleReq : 0, Wire().str("/gm additem 1").b, "", false},
+        {"a console line goes out whole and never restarts the interval", 3, "", "/gm additem 1", 0, kConsoleReq,
+         Wire().str("/gm additem 1").b, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -311,14 +311,16 @@ TEST_F(ChatPanelTest, SendingFollowsTheIntervalTheTabAndTheMarkupRules) {
     }
 }
 
-TEST_F(ChatPanelTest, AConsoleLineInAReleaseBuildIsNeitherACommandNorChat) {
-    if (SystemMsgSender::ConsoleEnabled()) GTEST_SKIP() << "a debug build sends console lines";
+TEST_F(ChatPanelTest, AConsoleLineInAReleaseBuildIsSentAsACommandNotAsChat) {
+    const bool debug = engine::Debug::isDebugBuild();
+    engine::Debug::set_isDebugBuild(false);
     Open();
     Say("/gm additem 1");
     Settle();
-    EXPECT_EQ(Count(kConsoleReq), 0u);
+    engine::Debug::set_isDebugBuild(debug);
+    EXPECT_EQ(Count(kConsoleReq), 1u);
+    EXPECT_EQ(Last(kConsoleReq), Wire().str("/gm additem 1").b);
     EXPECT_EQ(Count(kChatReq), 0u);
-    EXPECT_TRUE(log.Contains("not sent by a release build"));
 }
 
 TEST_F(ChatPanelTest, AutoOpenPrivateChatSendsTheRoleIdWithTheFirstLineOnly) {

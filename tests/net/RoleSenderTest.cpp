@@ -175,14 +175,13 @@ TEST_F(RoleSenderTest, WithTheConnectionDownNothingIsSentFalseIsReturnedAndNobod
     EXPECT_FALSE(RoleMsgSender::ReqRoleLogout(1));
 }
 
-TEST_F(RoleSenderTest, AReleaseBuildSendsNoConsoleCommand) {
+TEST_F(RoleSenderTest, AReleaseBuildSendsConsoleCommandsAsADebugBuildDoes) {
     peers::GamePeer peer;
     ASSERT_TRUE(Connect(peer));
     engine::Debug::set_isDebugBuild(false);
     SystemMsgSender::GmCommand("addgold 1");
-    RoleMsgSender::ReqGetSysTime();  // a marker behind it
-    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xFF02));
-    for (const auto& r : peer.received()) EXPECT_NE(r.id, 0xFF00);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xFF00));
+    EXPECT_EQ(Last(peer, 0xFF00), Cat({ClientHead(kRoleId, 0xFF00), Wire().str("addgold 1").b}));
 }
 
 TEST_F(RoleSenderTest, AFailedResultShowsItsTextOrItsCodeAsAWordTip) {

@@ -1,6 +1,8 @@
 #include "peers/RechargeScripts.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -24,6 +26,11 @@ std::string Joined(const std::vector<int32_t>& numbers) {
         out += std::to_string(n);
     }
     return out;
+}
+
+// Whether `number` is one of the ","-joined numbers of `list`.
+bool Listed(const std::string& list, const std::string& number) {
+    return ("," + list + ",").find("," + number + ",") != std::string::npos;
 }
 
 bool Sells(const State& s, const std::string& productNo) {
@@ -134,7 +141,16 @@ std::vector<Answer> Answers(std::shared_ptr<State> state) {
         const bool box = std::any_of(s->chargeBoxes.begin(), s->chargeBoxes.end(),
                                      [&](const ChargeBox& b) { return b.productNo == product->productNo; });
         if (!box) s->goldCredited += int64_t{product->gold} * *units;
-        s->totalCharge += product->price * *units;
+        // The first-purchase offer of a gold pack: Num1 more, once.
+        const std::string no = std::to_string(product->productNo);
+        if (!box && product->type == 8 && product->tag2 == 1 && !Listed(s->firstChargeSale, no)) {
+            s->goldCredited += product->num1;
+            s->firstChargeSale += (s->firstChargeSale.empty() ? "" : ",") + no;
+        }
+        const int64_t cents = int64_t{s->totalCharge} * 100 + s->chargeCents + std::llround(product->price * 100) * *units;
+        s->totalCharge = static_cast<int32_t>(std::min<int64_t>(cents / 100, INT32_MAX));
+        s->chargeCents = static_cast<int32_t>(cents % 100);
+        if (const auto gifts = s->gifts.lock(); gifts && gifts->firstCharge == 0) gifts->firstCharge = 1;
         for (size_t level = s->vipLevel + 1u; level < s->vipCharges.size() && level <= 255; ++level)
             if (s->vipCharges[level] <= s->totalCharge) s->vipLevel = static_cast<uint8_t>(level);
         Replies replies{{0xA044, r}};
@@ -236,6 +252,7 @@ std::vector<Answer> Answers(std::shared_ptr<State> state) {
     // ---- phone binding ----
     out.push_back(Head(0xB109, [s] {
         ++s->phoneBindings;
+        if (const auto gifts = s->gifts.lock(); gifts && gifts->phoneBinding == 0) gifts->phoneBinding = 1;
         return Replies{};
     }));
     return out;

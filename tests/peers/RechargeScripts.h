@@ -8,10 +8,14 @@
 // the Base64 of a JSON object with "product_id", "quantity" and "transaction_id") and must name
 // the request's product and transaction; its product, found by id in the server's catalogue and
 // sold, credits its gold (none for a recharge box, whose items are not delivered) and its price
-// (whole units) times the quantity to the role, raises the
-// VIP level to the highest whose charge is reached, and the server answers success with the
-// transaction id, the role's currencies (0xA020, when the state can give them) and the recharge
-// state (0xA582). A transaction credited before is answered success again and credits nothing;
+// (fractions kept: 0.99 counts as 0.99) times the quantity to the role, raises the VIP level to
+// the highest whose charge is reached, and the server answers success with the transaction id,
+// the role's currencies (0xA020, when the state can give them) and the recharge state (0xA582).
+// A gold pack (Type 8) whose first-purchase offer is open (Tag2 1, its number not yet in
+// `firstChargeSale`) brings its Num1 again, as its row promises ("额外赠送{Num1}"), once: the
+// number joins `firstChargeSale`. The first credit makes the first-recharge gift claimable, the
+// first binding report the phone-binding gift (in `gifts`, when set).
+// A transaction credited before is answered success again and credits nothing;
 // an unreadable receipt, another product or transaction, or a product not sold is refused.
 #include <cstdint>
 #include <functional>
@@ -55,13 +59,17 @@ struct OrderAnswer {
 struct StoreProduct {
     std::string productId;
     int32_t productNo = 0;
-    int32_t gold = 0;  // credited per unit
-    int32_t price = 0;  // the charge per unit, in whole units
+    int32_t gold = 0;   // credited per unit ("Amount")
+    double price = 0;   // the charge per unit ("Cash", fractions kept)
+    uint8_t type = 0;   // "Type": 8 a gold pack
+    uint8_t tag2 = 0;   // "Tag2": 1 the first-purchase offer of Num1 more gold
+    int32_t num1 = 0;   // "Num1"
 };
 
 struct State {
     uint8_t vipLevel = 0;
-    int32_t totalCharge = 0;
+    int32_t totalCharge = 0;  // the whole units charged, as the recharge list gives them
+    int32_t chargeCents = 0;  // the hundredths charged beyond them (0 to 99)
     uint8_t cardType = 0;  // 0 offers products 1-3, 1 offers 4 and 5, 2 offers 6, 3 none
     bool extraBought = false;
     std::vector<int32_t> vipGiftsTaken;  // VIP levels whose gift was taken
@@ -79,6 +87,9 @@ struct State {
     std::vector<std::string> transactions;    // the App Store transactions credited
     // The role's currencies with the credited gold (0xA020 after a credit); unset: not sent.
     std::function<std::shared_ptr<game::MessageBody>()> roleInfo;
+    // The gifts a credit and a binding earn (the first-recharge and phone-binding states); unset
+    // or gone: none. Not owned: the activity answers own it.
+    std::weak_ptr<activity::State> gifts;
 };
 
 // The requests: 0xA581, 0xA585, 0xA041, 0xA043, 0xA045 (recharge), 0xA583, 0xA591, 0xA593

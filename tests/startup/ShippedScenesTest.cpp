@@ -178,6 +178,38 @@ TEST_F(ShippedScenes, EveryShippedSceneIsListed) {
                                          << "\" is missing from the table of docs/architecture.md";
 }
 
+// The game's behaviours (its own component types, not the engine stand-in's widgets, renderers
+// and effects) on the objects of a shipped scene each have their row: what a scene brings with it
+// is read in one place. Panel prefabs are not held to this (their behaviours are their screens'
+// own, each checked below to be a registered type); a prefab row that is listed is checked above.
+TEST_F(ShippedScenes, EveryGameBehaviourOnAShippedSceneHasItsRow) {
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> listed;  // {scene, object} -> types
+    for (const Row& row : rows)
+        for (const std::string& place : row.places)
+            listed[std::pair(place, row.object)].insert(row.components.begin(), row.components.end());
+    // A type of the game: declared in namespace game (the engine stand-in's are not).
+    auto ofTheGame = [](const std::string& type) {
+        const engine::ComponentRegistry::Entry* entry = engine::ComponentRegistry::Find(type);
+        return entry && std::string(entry->type.name()).rfind("N4game", 0) == 0;
+    };
+    ASSERT_TRUE(ofTheGame("MailPanel"));
+    ASSERT_FALSE(ofTheGame("UILabel"));
+    std::function<void(const engine::NodeDescription&, const std::string&)> check = [&](const engine::NodeDescription& node,
+                                                                                        const std::string& scene) {
+        for (const auto& component : node.components)
+            if (ofTheGame(component.type))
+                EXPECT_TRUE(listed[std::pair(scene, node.path)].count(component.type))
+                    << "Scenes/" << scene << ": \"" << node.path << "\" carries " << component.type
+                    << ", which the table of docs/architecture.md does not list there";
+        for (const auto& child : node.children) check(child, scene);
+    };
+    for (const std::string& scene : SceneNames(world.resourcesRoot())) {
+        auto tree = Load(scene);
+        ASSERT_TRUE(tree) << scene;
+        for (const auto& root : tree->roots) check(root, scene);
+    }
+}
+
 // A scene naming an unknown type would not load; a panel would lose the behaviour silently.
 TEST_F(ShippedScenes, EveryShippedSceneAndPanelNamesRegisteredTypesOnly) {
     std::function<void(const engine::NodeDescription&, const std::string&)> check =

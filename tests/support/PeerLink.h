@@ -15,12 +15,17 @@
 
 namespace game::testing {
 
-// Runs `frame` until `predicate` holds; false after `seconds` of wall time.
+// Runs `frame` until `predicate` holds; false after `seconds` of wall time. Past the deadline one
+// more frame runs before giving up: what arrived during a long last frame (a first font load, a
+// busy machine) is handed over on the next one, and a wait must not end just before it.
 inline bool RunFramesUntil(const std::function<bool()>& predicate, const std::function<void()>& frame,
                            float seconds = 5.0f) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
     while (!predicate()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline) {
+            frame();
+            return predicate();
+        }
         frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

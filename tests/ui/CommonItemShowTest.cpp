@@ -354,8 +354,12 @@ TEST_F(CommonItemShowTest, CurrenciesShowTheirIconFromTheCommonAtlasAndOtherName
 TEST_F(CommonItemShowTest, DepthsOfEveryWidgetRiseByTheOffsetInactiveOnesIncluded) {
     CommonItemShow* cell = CommonItemShow::Create(holder(), 100, 0, 0, 0, false, 0, false, false, nullptr);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->bg->depth(), 101);
-    EXPECT_EQ(cell->equipSideSp->depth(), 104);  // inactive
+    EXPECT_EQ(cell->bg->depth(), 103);
+    EXPECT_EQ(cell->equipSideSp->depth(), 102);  // inactive
+    // The side frame lies under the background and the icon it frames, so they stay in view.
+    EXPECT_LT(cell->equipSideSp->depth(), cell->bg->depth());
+    EXPECT_LT(cell->bg->depth(), cell->icon->depth());
+    EXPECT_LT(cell->bg->depth(), cell->emptyEquipIcon->depth());
     EXPECT_EQ(world.FindAny(Path("CommonItemShow(Clone)", "Hero/StarGrid/5"))
                   ->GetComponent<widgets::UISprite>()
                   ->depth(),

@@ -8,6 +8,7 @@ Common.json gives it. Plain Python (zlib), so the sheet can be made anew anywher
 import json
 import os
 import struct
+import sys
 import zlib
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "UI", "Atlas")
@@ -28,6 +29,11 @@ def shade(c, k):
 
 
 def main():
+    # It takes no arguments: anything given is refused before the sheet is written over.
+    for arg in sys.argv[1:]:
+        print(f'make_common_sheet.py: unknown {"option" if arg.startswith("-") else "argument"} "{arg}"',
+              file=sys.stderr)
+        sys.exit(2)
     with open(os.path.join(ROOT, "Common.json")) as f:
         atlas = json.load(f)
     # Sprites without a place in the sheet are placeholder art: the renderer draws their boxes.

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/AssetBundleArchive.h"
@@ -152,6 +153,17 @@ void CheckPrefab(const Input& in, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << "usage: bundle INPUT_DIR|MANIFEST OUTPUT.unity3d\n";
+            return 0;
+        }
+        if (arg.starts_with("-")) {
+            std::cerr << "bundle: unknown option \"" << arg << "\"\nusage: bundle INPUT_DIR|MANIFEST OUTPUT.unity3d\n";
+            return 2;
+        }
+    }
     if (argc != 3) {
         std::cerr << "usage: bundle INPUT_DIR|MANIFEST OUTPUT.unity3d\n";
         return 2;

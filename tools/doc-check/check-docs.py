@@ -233,6 +233,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     parser.add_argument("files", nargs="*")
+    for arg in sys.argv[1:]:
+        if arg == "--":
+            break
+        if arg.startswith("-") and arg.split("=")[0] not in parser._option_string_actions:
+            parser.error(f'unknown option "{arg}"')
     args = parser.parse_args()
     root = os.path.abspath(args.root)
     tree = Tree(root)

@@ -117,6 +117,17 @@ struct Checker {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("-") && arg != "--help" && arg != "-h") {
+            std::cerr << "function-config-check: unknown option \"" << arg << "\"\nusage: function-config-check FILE.xml\n";
+            return 2;
+        }
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "-h") {
+        std::cout << "usage: function-config-check FILE.xml\n";
+        return 0;
+    }
     if (argc != 2 || argv[1][0] == '-') {
         (argc == 2 && std::string_view(argv[1]) == "--help" ? std::cout : std::cerr)
             << "usage: function-config-check FILE.xml\n";

@@ -196,6 +196,11 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(here)))
     parser.add_argument("--exceptions", default=os.path.join(here, "exceptions.txt"))
+    for arg in sys.argv[1:]:
+        if arg == "--":
+            break
+        if arg.startswith("-") and arg.split("=")[0] not in parser._option_string_actions:
+            parser.error(f'unknown option "{arg}"')
     args = parser.parse_args()
 
     exceptions = read_exceptions(args.exceptions)

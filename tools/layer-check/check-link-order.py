@@ -28,6 +28,10 @@ def demangle(names):
 
 def main():
     libs = sys.argv[1:]
+    for arg in libs:
+        if arg.startswith("-"):
+            print(f'check-link-order.py: unknown option "{arg}"', file=sys.stderr)
+            sys.exit(2)
     if not libs:
         sys.exit("usage: check-link-order.py LIB... (bottom to top)")
     defined = [symbols(lib, "--defined-only") for lib in libs]

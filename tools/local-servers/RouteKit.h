@@ -141,6 +141,9 @@ struct GameWorld::State {
     // The recharge state of the run (routes/RechargeRoutes.cpp): the gold its App Store receipts
     // credited is in the role's gold from then on.
     std::shared_ptr<const peers::recharge::State> recharge;
+    // The activities' state of the run (routes/ActivityRoutes.cpp, whose routes own it: it holds
+    // this state): the gifts a recharge or a phone binding earns change it.
+    std::weak_ptr<peers::activity::State> activity;
     int64_t NowMs() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                    .count() +

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -17,6 +19,14 @@ namespace {
 
 using nlohmann::json;
 
+// The keys each object of the world was asked for while it was read (found or not): after the
+// reading, any other key is one the loader does not know. Set by World::Parse for its reading.
+std::map<const json*, std::set<std::string>>* g_asked = nullptr;
+
+void Asked(const json& object, const char* key) {
+    if (g_asked) (*g_asked)[&object].insert(key);
+}
+
 // Reads fields of one object, naming the first that is missing or malformed.
 class Reader {
 public:
@@ -26,6 +36,7 @@ public:
 
     const json* Field(const char* key, bool (json::*is)() const, const char* what) {
         if (!ok_) return nullptr;
+        Asked(o_, key);
         auto it = o_.find(key);
         if (it == o_.end()) return Fail(key, "is missing");
         if (!((*it).*is)()) return Fail(key, std::string("must be ") + what);
@@ -55,7 +66,10 @@ public:
         const json* v = Field(key, &json::is_boolean, "true or false");
         return v && v->get<bool>();
     }
-    bool Has(const char* key) const { return o_.contains(key); }
+    bool Has(const char* key) const {
+        Asked(o_, key);
+        return o_.contains(key);
+    }
     // A nested read failed with its own message.
     void Failed() { ok_ = false; }
     // Marks the object failed by a nested read that named the error already.
@@ -1666,7 +1680,13 @@ bool ReadRecharge(Reader& top, peers::recharge::State& s, std::string* error) {
     if (!recharge) return false;
     Reader r(*recharge, "recharge", error);
     s.vipLevel = r.Integer<uint8_t>("vipLevel");
-    s.totalCharge = r.Integer<int32_t>("totalCharge");
+    // The total charged may hold hundredths (a price of 0.99 counts as 0.99).
+    if (const json* charged = r.Field("totalCharge", &json::is_number, "a number")) {
+        const double cents = std::round(charged->get<double>() * 100);
+        if (cents < 0 || cents >= 100.0 * INT32_MAX) return r.Fail("totalCharge", "must be 0 or more"), false;
+        s.totalCharge = static_cast<int32_t>(cents / 100);
+        s.chargeCents = static_cast<int32_t>(cents - 100.0 * s.totalCharge);
+    }
     s.cardType = r.Integer<uint8_t>("cardType");
     if (r.ok() && s.cardType > 3) r.Fail("cardType", "must be 0, 1, 2 or 3");
     s.extraBought = r.Bool("extraBought");
@@ -1707,16 +1727,14 @@ bool ReadRecharge(Reader& top, peers::recharge::State& s, std::string* error) {
     return sh.ok();
 }
 
-}  // namespace
-
-std::optional<World> World::Parse(const std::string& text, const std::string& origin, std::string* error) {
+// The world of a resolved document (no "base" left), every key of it read or refused.
+std::optional<World> ReadWorld(const json& doc, const std::string& origin, std::string* error) {
     std::string why;
     auto fail = [&](const std::string& reason) -> std::optional<World> {
         if (error) *error = origin + ": " + reason;
         return std::nullopt;
     };
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+    if (!doc.is_object()) return fail("not a JSON object");
     World w;
     Reader top(doc, "", &why);
     w.account = top.Text("account");
@@ -1873,15 +1891,157 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     return w;
 }
 
-std::optional<World> World::Load(const std::filesystem::path& file, std::string* error) {
+// The edits turning `a` into `b` (insertions, deletions, substitutions).
+size_t Distance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The first key of `node` (depth first, keys in order) that reading never asked for, named with
+// the nearest key that was asked for in the same object.
+std::optional<std::string> FirstUnknown(const json& node, const std::string& path,
+                                        const std::map<const json*, std::set<std::string>>& asked) {
+    if (node.is_array()) {
+        for (size_t i = 0; i < node.size(); ++i)
+            if (auto bad = FirstUnknown(node[i], path + "[" + std::to_string(i) + "]", asked)) return bad;
+        return std::nullopt;
+    }
+    if (!node.is_object()) return std::nullopt;
+    const auto known = asked.find(&node);
+    for (const auto& [key, value] : node.items()) {
+        const std::string at = path.empty() ? key : path + "." + key;
+        if (known == asked.end() || !known->second.count(key)) {
+            std::string why = "field \"" + at + "\" is not one the world knows";
+            if (known != asked.end() && !known->second.empty()) {
+                const std::string* nearest = nullptr;
+                size_t best = SIZE_MAX;
+                for (const std::string& name : known->second)
+                    if (const size_t d = Distance(key, name); d < best) best = d, nearest = &name;
+                why += " (did you mean \"" + *nearest + "\"?)";
+            }
+            return why;
+        }
+        if (auto bad = FirstUnknown(value, at, asked)) return bad;
+    }
+    return std::nullopt;
+}
+
+// A JSON text, or the line and column of its syntax error.
+std::optional<json> ParseJson(const std::string& text, const std::string& origin, std::string* error) {
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        // `byte` counts from 1 the byte the parser stopped at.
+        const size_t at = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i < at; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        std::string reason = e.what();
+        if (const size_t syntax = reason.find("syntax error"); syntax != std::string::npos) reason = reason.substr(syntax);
+        if (error)
+            *error = origin + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// `doc` (read from `origin`) merged over the world its "base" names, a file beside it, resolved
+// first: objects merge key by key, a list or a plain value replaces, null removes the key.
+std::optional<json> Resolve(json doc, const std::filesystem::path& origin, std::vector<std::filesystem::path>& chain,
+                            std::string* error) {
+    auto fail = [&](const std::string& reason) -> std::optional<json> {
+        if (error) *error = origin.string() + ": " + reason;
+        return std::nullopt;
+    };
+    if (!doc.is_object()) return fail("not a JSON object");
+    const auto named = doc.find("base");
+    if (named == doc.end()) return doc;
+    if (!named->is_string() || named->get<std::string>().empty())
+        return fail("field \"base\" must name the world file this one builds on");
+    const std::filesystem::path file = origin.parent_path() / named->get<std::string>();
+    std::error_code ec;
+    const std::filesystem::path same = std::filesystem::weakly_canonical(file, ec);
+    for (const std::filesystem::path& seen : chain)
+        if (seen == same) return fail("field \"base\" names " + file.string() + ", which builds on this world again");
+    const std::optional<std::string> text = ReadText(file);
+    if (!text) return fail("field \"base\" names " + file.string() + ", which cannot be read");
+    std::optional<json> base = ParseJson(*text, file.string(), error);
+    if (!base) return std::nullopt;
+    chain.push_back(same);
+    base = Resolve(std::move(*base), file, chain, error);
+    chain.pop_back();
+    if (!base) return std::nullopt;
+    doc.erase("base");
+    base->merge_patch(doc);
+    return base;
+}
+
+std::optional<json> ResolveText(const std::string& text, const std::string& origin, std::string* error) {
+    std::optional<json> doc = ParseJson(text, origin, error);
+    if (!doc) return std::nullopt;
+    std::error_code ec;
+    std::vector<std::filesystem::path> chain{std::filesystem::weakly_canonical(origin, ec)};
+    return Resolve(std::move(*doc), origin, chain, error);
+}
+
+}  // namespace
+
+std::optional<World> World::Parse(const std::string& text, const std::string& origin, std::string* error) {
+    const std::optional<json> doc = ResolveText(text, origin, error);
+    if (!doc) return std::nullopt;
+    std::map<const json*, std::set<std::string>> asked;
+    g_asked = &asked;
+    std::optional<World> world = ReadWorld(*doc, origin, error);
+    g_asked = nullptr;
+    if (!world) return std::nullopt;
+    if (std::optional<std::string> unknown = FirstUnknown(*doc, "", asked)) {
+        if (error) *error = origin + ": " + *unknown;
+        return std::nullopt;
+    }
+    return world;
+}
+
+std::optional<World> World::Load(const std::filesystem::path& file, std::string* error) {
+    const std::optional<std::string> text = ReadText(file);
+    if (!text) {
         if (error) *error = file.string() + ": cannot be read";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    return Parse(*text, file.string(), error);
+}
+
+std::optional<std::string> World::Resolved(const std::filesystem::path& file, std::string* error) {
+    const std::optional<std::string> text = ReadText(file);
+    if (!text) {
+        if (error) *error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    const std::optional<json> doc = ResolveText(*text, file.string(), error);
+    if (!doc) return std::nullopt;
+    return doc->dump(2) + "\n";
 }
 
 namespace {

@@ -885,9 +885,14 @@ struct World {
     // The store SDK's services (section "store").
     WorldStoreSdk store;
 
-    // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
+    // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...",
+    // "<origin>: line 3, column 7: syntax error ...", or a key no section reads, with the nearest
+    // known one). A "base" names the world file (beside `origin`) this one builds on: the text is
+    // merged over it, objects key by key, a list or a plain value replacing, null removing the key.
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);
     static std::optional<World> Load(const std::filesystem::path& file, std::string* error);
+    // The file's world as one JSON text, its bases merged in (not checked further).
+    static std::optional<std::string> Resolved(const std::filesystem::path& file, std::string* error);
 };
 
 // The bundled tables a world's numbers must be rows of.

@@ -3,6 +3,7 @@
 //
 //   local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE] [--tables DIR]
 //                 [--lifetime SECONDS] [--list-routes]
+//   local-servers [--world FILE] --print-world
 //
 // - an HTTP server for the configuration (the files of --files, by default the source tree's
 //   tests/peers/http/) and the resource packages (--res, served under "/Res/"); the resource
@@ -86,12 +87,14 @@ struct Options {
     fs::path tables;  // the resources root of the bundled tables (default: the parent of --res)
     long long lifetime = 24 * 3600;
     bool listRoutes = false;
+    bool printWorld = false;  // print the resolved world and stop
 };
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
                  "usage: local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE]\n"
                  "                     [--tables DIR] [--lifetime SECONDS] [--list-routes]\n"
+                 "       local-servers [--world FILE] --print-world\n"
                  "  --res DIR           resource packages and their ResVersion.xml, served under /Res/\n"
                  "  --files DIR         configuration files, served under / (default: %s)\n"
                  "  --world FILE        the world the game server plays (default: %s)\n"
@@ -99,7 +102,8 @@ void PrintUsage(std::FILE* out) {
                  "  --tables DIR        the client's resources root whose tables the world's numbers\n"
                  "                      must be rows of (default: the parent of --res)\n"
                  "  --lifetime SECONDS  stop after this long (default: one day)\n"
-                 "  --list-routes       print the request ids each server answers and stop\n",
+                 "  --list-routes       print the request ids each server answers and stop\n"
+                 "  --print-world       print the world with the worlds it builds on merged in\n",
                  CLIENT_PEER_FILES_DEFAULT, CLIENT_WORLD_DEFAULT);
 }
 
@@ -111,9 +115,21 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             PrintUsage(stdout);
             std::exit(0);
         }
+        if (arg == "--print-world") {
+            o.printWorld = true;
+            continue;
+        }
         if (arg == "--list-routes") {
             o.listRoutes = true;
             continue;
+        }
+        static constexpr std::string_view kValued[] = {"--files", "--res", "--world", "--addresses", "--tables",
+                                                       "--lifetime"};
+        if (std::find(std::begin(kValued), std::end(kValued), arg) == std::end(kValued)) {
+            std::fprintf(stderr, arg.starts_with("-") ? "local-servers: unknown option \"%s\"\n"
+                                                      : "local-servers: unexpected argument \"%s\"\n",
+                         argv[i]);
+            return std::nullopt;
         }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "local-servers: %s needs a value\n", argv[i]);
@@ -139,12 +155,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 std::fprintf(stderr, "local-servers: --lifetime needs a whole number of seconds > 0\n");
                 return std::nullopt;
             }
-        } else {
-            std::fprintf(stderr, "local-servers: unknown option \"%s\"\n", argv[i - 1]);
-            return std::nullopt;
         }
     }
-    if (o.res.empty()) {
+    if (o.res.empty() && !o.printWorld) {
         std::fprintf(stderr, "local-servers: --res is required\n");
         return std::nullopt;
     }
@@ -247,7 +260,10 @@ void FillRechargeCatalogue(const fs::path& productInfo, peers::recharge::State& 
             product.productId = p.attribute("ID").as_string();
             product.productNo = p.attribute("No").as_int();
             product.gold = p.attribute("Amount").as_int();
-            product.price = static_cast<int32_t>(p.attribute("Cash").as_double());
+            product.price = p.attribute("Cash").as_double();
+            product.type = static_cast<uint8_t>(p.attribute("Type").as_uint());
+            product.tag2 = static_cast<uint8_t>(p.attribute("Tag2").as_uint());
+            product.num1 = p.attribute("Num1").as_int();
             if (!product.productId.empty()) recharge.storeProducts.push_back(std::move(product));
         }
     const game::XmlFile& xml = game::XmlFile::Instance();
@@ -264,6 +280,16 @@ int main(int argc, char** argv) {
     if (!options) {
         PrintUsage(stderr);
         return 2;
+    }
+    if (options->printWorld) {
+        std::string error;
+        const std::optional<std::string> resolved = localservers::World::Resolved(options->world, &error);
+        if (!resolved) {
+            std::fprintf(stderr, "local-servers: %s\n", error.c_str());
+            return 2;
+        }
+        std::fputs(resolved->c_str(), stdout);
+        return 0;
     }
     const fs::path infoFile = options->files / "zor" / "Vesko" / "ResourceInfo.xml";
     std::optional<std::string> info = ReadFile(infoFile);

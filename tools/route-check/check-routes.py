@@ -276,6 +276,11 @@ def main():
     parser.add_argument("--local-servers", dest="servers")
     parser.add_argument("--list", action="store_true")
     parser.add_argument("args", nargs="*", help="passed to local-servers (after --)")
+    for arg in sys.argv[1:]:
+        if arg == "--":
+            break
+        if arg.startswith("-") and arg.split("=")[0] not in parser._option_string_actions:
+            parser.error(f'unknown option "{arg}"')
     a = parser.parse_args()
     if not a.list and not a.servers:
         parser.error("--local-servers is required unless --list")

@@ -191,6 +191,12 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i].starts_with("-") && !(i == 0 && args[i] == "--dump")) {
+            std::cerr << "tbxml: unknown option \"" << args[i] << "\"\n" << kUsage;
+            return 2;
+        }
+    }
     if (args.size() == 2 && args[0] == "--dump") return Dump(args[1]);
     if (args.size() == 2 && !args[0].starts_with("-")) {
         std::error_code ec;

@@ -87,7 +87,11 @@ void MiniMapPanel::Init() {
     auto* widget = tex ? tex->GetComponent<widgets::UITexture>() : nullptr;
     std::string name = MapNameFor(engine::SceneManager::GetActiveScene().name);
     auto picture = name.empty() ? nullptr : ResourcesManager::get_Instance().GetSmallMap(name);
-    if (!picture || widget == nullptr) return;
+    if (!picture || widget == nullptr) {
+        // No map for this battle: its frame stays empty, so it is not shown either.
+        if (GameObject* frame = ChildOf(transform(), "Frame")) frame->SetActive(false);
+        return;
+    }
     map_ = widget;
     map_->set_mainTexture(std::shared_ptr<engine::Texture>(picture));
     map_->set_width(picture->width());

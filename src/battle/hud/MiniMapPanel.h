@@ -7,8 +7,9 @@
 //
 // Dots come from four pools made when the armies are known (m_kWarriorsMapInfo) and are placed
 // again on m_kRefreshWarriorMapInfo; dead armies give theirs back. Buildings, barracks, springs,
-// fences, destructibles and chests get none. Without a map picture the map stays as the prefab
-// has it and ignores the battle's events. Main thread only.
+// fences, destructibles and chests get none. The object is a clipping panel: the picture, shown at
+// its own size, moves under a fixed frame ("Frame") in its corner. Without a map picture the frame
+// is hidden, the map stays as the prefab has it and ignores the battle's events. Main thread only.
 #include <map>
 #include <string>
 #include <utility>

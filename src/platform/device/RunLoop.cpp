@@ -47,9 +47,11 @@ struct LoopState {
     double heldFrame = -1;
 };
 
+// Never destroyed: the windows' statics go after this file's at exit, and a controller still
+// shown then cancels its calls here as it is released.
 LoopState& Loop() {
-    static LoopState state;
-    return state;
+    static LoopState* state = new LoopState;
+    return *state;
 }
 
 double Now() {

@@ -155,18 +155,24 @@ CGPoint ViewDriver::CenterOf(const UIView& view) {
     return {f.x + f.width / 2, f.y + f.height / 2};
 }
 
-bool ViewDriver::TouchDown(CGPoint p) {
-    Touch& t = Current();
-    t = Touch{};
-    t.active = true;
-    t.start = p;
+UIView* ViewDriver::ViewAt(CGPoint p) {
     UIView* hit = nullptr;
     const std::vector<UIWindow*> windows = UIApplication::windows();
     for (auto it = windows.rbegin(); it != windows.rend() && hit == nullptr; ++it)
         hit = (*it)->hitTest((*it)->convertPointFromWindow(p));
     UIWindow* main = UIApplication::mainWindow();
     const UIViewController* root = main->rootViewController.get();
-    if (hit == nullptr || hit == main || (root && hit == root->view.get())) {
+    if (hit == nullptr || hit == main || (root && hit == root->view.get())) return nullptr;
+    return hit;
+}
+
+bool ViewDriver::TouchDown(CGPoint p) {
+    Touch& t = Current();
+    t = Touch{};
+    t.active = true;
+    t.start = p;
+    UIView* hit = ViewAt(p);
+    if (hit == nullptr) {
         t.game = true;
         widgets::UICamera::InjectPointerDown(0, GamePoint(p));
         return false;

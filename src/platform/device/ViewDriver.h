@@ -33,6 +33,8 @@ public:
     static bool Tap(std::string_view target, std::string* error = nullptr);
     // A finger at a window point; true when a device view took it, false when it went to the game.
     static bool TouchDown(CGPoint point);
+    // The device view a finger at a window point would touch; nullptr when it would reach the game.
+    static UIView* ViewAt(CGPoint point);
     static void TouchMove(CGPoint point);
     static void TouchUp(CGPoint point);
     // Taps the field, then types through the system keyboard (and presses return when asked);

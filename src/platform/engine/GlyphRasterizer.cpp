@@ -33,12 +33,18 @@ GlyphRasterizer::GlyphRasterizer(const std::filesystem::path& file) : library_(L
         error_ = "FreeType did not start";
         return;
     }
+    // One read of the whole file: the bundled font is megabytes, and copying it a character at
+    // a time through a stream iterator takes seconds in an instrumented build.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);  // fails on a folder too
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (ec || !in) {
         error_ = "cannot open font file " + file.string();
         return;
     }
-    fileBytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    fileBytes_.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(fileBytes_.data()), static_cast<std::streamsize>(size));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size) fileBytes_.clear();
     FT_Face face = nullptr;
     if (fileBytes_.empty() ||
         FT_New_Memory_Face(library_->ft, fileBytes_.data(), static_cast<FT_Long>(fileBytes_.size()), 0, &face) != 0) {

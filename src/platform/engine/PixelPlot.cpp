@@ -31,6 +31,28 @@ void PixelPlot::Fill(float fx0, float fy0, float fx1, float fy1, Rgb c) {
         std::memcpy(img_.Row(y) + static_cast<size_t>(x0) * 4, first, static_cast<size_t>(x1 - x0) * 4);
 }
 
+void PixelPlot::Polygon(const float* xs, const float* ys, int n, Rgb c) {
+    if (n < 3) return;
+    float top = ys[0], bottom = ys[0];
+    for (int i = 1; i < n; ++i) top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
+    const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(img_.height() - 1, static_cast<int>(std::ceil(bottom)));
+    for (int y = y0; y <= y1; ++y) {
+        // The span of a convex polygon on the row through the pixel centres.
+        const float cy = y + 0.5f;
+        float left = 1e30f, right = -1e30f;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            const float ya = ys[i], yb = ys[j];
+            if ((cy < ya && cy < yb) || (cy > ya && cy > yb) || ya == yb) continue;
+            const float x = xs[i] + (cy - ya) / (yb - ya) * (xs[j] - xs[i]);
+            left = std::min(left, x), right = std::max(right, x);
+        }
+        if (left > right) continue;
+        // Pixels whose centre lies within [left, right].
+        Fill(std::ceil(left - 0.5f), static_cast<float>(y), std::floor(right - 0.5f) + 1, static_cast<float>(y + 1), c);
+    }
+}
+
 void PixelPlot::Frame(float x0, float y0, float x1, float y1, Rgb c) {
     Fill(x0, y0, x1, y0 + 1, c), Fill(x0, y1 - 1, x1, y1, c);
     Fill(x0, y0, x0 + 1, y1, c), Fill(x1 - 1, y0, x1, y1, c);

@@ -1,6 +1,6 @@
 #pragma once
 // PixelPlot: shapes drawn straight into a PixelImage for the run's pictures of a scene seen from
-// above (the battle field, the world map): opaque boxes and frames, and discs, rings, strokes,
+// above (the battle field, the world map): opaque boxes, frames and convex polygons, and discs, rings, strokes,
 // diamonds and triangles with their edges smoothed over about a pixel, and a cross. Everything is clipped to
 // the image.
 #include <cstdint>
@@ -31,6 +31,9 @@ public:
     void Diamond(float cx, float cy, float r, Rgb c);
     // A triangle pointing up, each edge r / 2 from its centre.
     void Triangle(float cx, float cy, float r, Rgb c);
+    // An opaque convex polygon of n corners (xs[i], ys[i]) in either winding; a pixel whose centre
+    // lies inside is filled, not smoothed.
+    void Polygon(const float* xs, const float* ys, int n, Rgb c);
     // A cross of two two-pixel diagonals reaching `r` from its centre, not smoothed.
     void Cross(float cx, float cy, float r, Rgb c);
 

@@ -270,7 +270,7 @@ bool PanelScreenshots::Write(long long frame, const std::string& name, const std
         }
         entries_.back().findings.push_back({std::move(f), rule != nullptr ? rule->reason : std::string()});
     }
-    if (!engine::AtomicFile::Write(folder_ / "index.html", IndexHtml(entries_), &error))
+    if (!engine::AtomicFile::Write(folder_ / "index.html", WithRunNotes(IndexHtml(entries_), title_, outcome_), &error))
         engine::Debug::LogError("screenshot: cannot write the index page: " + error);
     return true;
 }
@@ -283,6 +283,40 @@ void PanelScreenshots::Finish() {
                                       (rule.picture.empty() ? "" : " " + rule.picture));
     engine::Debug::Log("screen check: " + std::to_string(unreviewed_) + " findings, " + std::to_string(reviewed_) +
                        " reviewed, in " + std::to_string(entries_.size()) + " pictures");
+}
+
+std::string PanelScreenshots::WithRunNotes(const std::string& page, const std::string& title,
+                                           const std::string& outcome) {
+    std::string out = page;
+    if (!title.empty()) {
+        const std::string heading = "<h1>Screenshots</h1>\n";
+        if (size_t at = out.find(heading); at != std::string::npos)
+            out.insert(at + heading.size(), "<h2 id=\"run\">" + Escape(title) + "</h2>\n");
+    }
+    if (!outcome.empty()) {
+        if (size_t at = out.rfind("</body>"); at != std::string::npos)
+            out.insert(at, "<p id=\"outcome\"><b>" + Escape(outcome) + "</b></p>\n");
+    }
+    return out;
+}
+
+void PanelScreenshots::SetOutcome(std::string outcome) {
+    outcome_ = std::move(outcome);
+    std::string error;
+    if (!engine::AtomicFile::Write(folder_ / "index.html", WithRunNotes(IndexHtml(entries_), title_, outcome_), &error))
+        engine::Debug::LogError("screenshot: cannot write the index page: " + error);
+}
+
+bool PanelScreenshots::Quiet(const std::vector<std::string>& waitPanels) {
+    for (UIPanel* p : UIPanel::list()) {
+        if (!p->gameObject()->activeInHierarchy()) continue;
+        const std::string_view name = WithoutClone(p->gameObject()->name());
+        if (std::find(waitPanels.begin(), waitPanels.end(), name) != waitPanels.end()) return false;
+        for (UITweener* tw : p->gameObject()->GetComponentsInChildren<UITweener>())
+            if (Running(*tw) && tw->style == UITweener::Style::Once) return false;
+        if (Filling(*p)) return false;
+    }
+    return true;
 }
 
 std::optional<std::filesystem::path> PanelScreenshots::Shoot(long long frame, std::string_view name) {

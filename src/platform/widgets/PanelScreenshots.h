@@ -88,6 +88,18 @@ public:
     std::optional<std::filesystem::path> Shoot(long long frame, std::string_view name);
     // The play-script line running now, for the pictures that follow ("" for none).
     void SetContext(std::string line) { context_ = std::move(line); }
+    // Whether the screen has settled: no panel waits for its picture and the screen is Quiet
+    // (a `shot` waits for this).
+    bool Calm() const { return pending_.empty() && Quiet(waitPanels_); }
+    // No wait panel of these names open, and in no open panel a one-shot tween running or a
+    // coroutine filling it (Filling).
+    static bool Quiet(const std::vector<std::string>& waitPanels);
+    // The heading of the index page (the play script run) and its last line (how the run ended);
+    // the index is written anew with it.
+    void SetRunTitle(std::string title) { title_ = std::move(title); }
+    void SetOutcome(std::string outcome);
+    // The page with the run's heading after its title and its outcome at its end.
+    static std::string WithRunNotes(const std::string& page, const std::string& title, const std::string& outcome);
     // The names (without "(Clone)") of the panels that stand for a reply still outstanding.
     void SetWaitPanels(std::vector<std::string> names) { waitPanels_ = std::move(names); }
     // The names (without "(Clone)") of the panels that cover the screen while a scene comes up:
@@ -139,6 +151,7 @@ private:
     std::vector<std::string> waitPanels_, coverPanels_;
     ScreenExceptions exceptions_;
     size_t unreviewed_ = 0, reviewed_ = 0;
+    std::string title_, outcome_;
 };
 
 }  // namespace widgets

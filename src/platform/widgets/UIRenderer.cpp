@@ -97,13 +97,13 @@ const PixelImage* LoadImage(const std::string& path, const char* what) {
         if (!file) file = engine::Resources::FindWithExtension(path, ".png");
     }
     if (!file) {
-        LogOnce(std::string("UIRenderer: no image for ") + what + " \"" + path + "\" (drawn flat)");
+        LogMissingArt("images without a file", std::string("UIRenderer: no image for ") + what + " \"" + path + "\" (drawn flat)");
         return nullptr;
     }
     std::string error;
     auto img = PixelImage::LoadPng(*file, &error);
     if (!img) {
-        LogOnce(std::string("UIRenderer: unreadable image for ") + what + " \"" + path + "\": " + error + " (drawn flat)");
+        LogMissingArt("unreadable images", std::string("UIRenderer: unreadable image for ") + what + " \"" + path + "\": " + error + " (drawn flat)");
         return nullptr;
     }
     slot = std::make_shared<PixelImage>(std::move(*img));
@@ -1265,7 +1265,7 @@ void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v
         return;
     }
     if (sheet != nullptr && data->x >= 0 && data->y >= 0)
-        LogOnce("UIRenderer: sprite \"" + data->name + "\" lies outside the sheet of atlas " + s.atlas()->name() +
+        LogMissingArt("sprites outside their sheet", "UIRenderer: sprite \"" + data->name + "\" lies outside the sheet of atlas " + s.atlas()->name() +
                 " (drawn flat)");
     DrawNamedBox(canvas, s, v, s.spriteName(), s.atlas() && GreyAtlas(*s.atlas()), 1.0f, data != nullptr && data->frame);
 }

@@ -37,11 +37,11 @@ void UISprite::set_spriteName(const std::string& name) {
 const UISpriteData* UISprite::GetAtlasSprite() const {
     if (mSpriteName.empty()) return nullptr;
     if (!mAtlas) {
-        LogOnce("UISprite: no atlas for sprite " + mSpriteName + " (atlas '" + mAtlasName + "')");
+        LogMissingArt("sprites without an atlas", "UISprite: no atlas for sprite " + mSpriteName + " (atlas '" + mAtlasName + "')");
         return nullptr;
     }
     const UISpriteData* s = mAtlas->GetSprite(mSpriteName);
-    if (s == nullptr) LogOnce("UISprite: unknown sprite " + mSpriteName + " in atlas " + mAtlas->name());
+    if (s == nullptr) LogMissingArt("unknown sprites", "UISprite: unknown sprite " + mSpriteName + " in atlas " + mAtlas->name());
     return s;
 }
 

@@ -27,7 +27,10 @@ UIToggle* UIToggle::GetActiveToggle(int g) {
     return nullptr;
 }
 
-void UIToggle::Awake() { Toggles().Add(this, listIndex_); }
+void UIToggle::Awake() {
+    Toggles().Add(this, listIndex_);
+    ShowState();  // the state shows from the moment the toggle is seen, not only once it starts
+}
 void UIToggle::OnDestroy() { Toggles().Remove(listIndex_); }
 
 void UIToggle::Start() {
@@ -38,7 +41,7 @@ void UIToggle::Start() {
 }
 
 void UIToggle::ShowState() {
-    if (UIWidget* w = activeSprite.get()) w->set_alpha(mIsActive ? 1.0f : 0.0f);
+    if (UIWidget* w = activeSprite.get()) w->set_alpha(value() ? 1.0f : 0.0f);
 }
 
 void UIToggle::set_value(bool v) {

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Properties.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/UIToggle.h"
 
 namespace widgets {
@@ -22,6 +23,7 @@ void UIToggledObjects::OnCloned(const engine::CloneContext& context) {
 void UIToggledObjects::Awake() {
     toggle_ = gameObject()->GetComponent<UIToggle>();
     if (UIToggle* t = toggle_.get()) EventDelegate::Add(t->onChange, {this, &UIToggledObjects::Toggle});
+    Toggle(true);  // its own looks follow the toggle from the moment it is seen
 }
 
 void UIToggledObjects::Start() { Toggle(); }
@@ -30,14 +32,19 @@ void UIToggledObjects::OnDestroy() {
     if (UIToggle* t = toggle_.get()) EventDelegate::Remove(t->onChange, {this, &UIToggledObjects::Toggle});
 }
 
-void UIToggledObjects::Toggle() {
+void UIToggledObjects::Toggle() { Toggle(false); }
+
+void UIToggledObjects::Toggle(bool ownOnly) {
     UIToggle* t = toggle_.get();
     if (!t) return;
     const bool on = t->value();
+    auto shown = [&](engine::GameObject* go) {
+        return go != nullptr && (!ownOnly || go->transform()->IsChildOf(transform()));
+    };
     for (const auto& go : activate)
-        if (go) go->SetActive(on);
+        if (shown(go.get())) go->SetActive(on);
     for (const auto& go : deactivate)
-        if (go) go->SetActive(!on);
+        if (shown(go.get())) go->SetActive(!on);
 }
 
 }  // namespace widgets

@@ -1,7 +1,8 @@
 #pragma once
 // UIToggledObjects: shows the `activate` objects and hides the `deactivate` ones while the
 // toggle on the same object is on, and the reverse while it is off. It follows every change of
-// that toggle (its onChange) and the state the toggle starts with.
+// that toggle (its onChange) and the state the toggle starts with; objects below its own object
+// (the toggle's looks) follow from its Awake, the others (pages) from its Start.
 //
 // Prefab properties: "activate", "deactivate" (lists of object references).
 #include <vector>
@@ -34,6 +35,8 @@ public:
     void Toggle();
 
 private:
+    void Toggle(bool ownOnly);  // ownOnly: only the objects below this one
+
     engine::Ref<UIToggle> toggle_;
 };
 

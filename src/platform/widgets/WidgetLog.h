@@ -1,6 +1,7 @@
 #pragma once
 // Logging helpers of the toolkit: bad content (unknown sprites, missing fonts, malformed markup)
 // is reported once per distinct message, so a label redrawn every frame does not flood the log.
+#include <string>
 #include <string_view>
 
 namespace widgets {
@@ -10,6 +11,15 @@ namespace widgets {
 void LogOnce(std::string_view message);
 // Forgets the messages seen (tests that assert a message appear start from here).
 void ResetLogOnce();
+
+// Art the bundle lacks (an image without a file, a sprite its atlas does not have), drawn as a
+// placeholder: counted per `kind` ("images without a file", ...) once per distinct message, and
+// logged once as LogOnce does while SetMissingArtLogged is on (the default).
+void LogMissingArt(std::string_view kind, std::string_view message);
+void SetMissingArtLogged(bool on);
+// "art the bundle lacks, drawn as placeholders: 3 images without a file, 12 unknown sprites"
+// ("" when none was met; the kinds in the order first met). ResetLogOnce forgets the counts.
+std::string MissingArtSummary();
 
 }  // namespace widgets
 

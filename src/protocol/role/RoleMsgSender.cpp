@@ -13,7 +13,6 @@
 #include "net/records/RoleRecords.h"
 #include "net/ServerMessage.h"
 #include "net/records/SystemRecords.h"
-#include "platform/engine/Debug.h"
 #include "startup/GlobalData.h"
 
 namespace game {
@@ -129,12 +128,7 @@ bool RoleMsgSender::ReqRoleLogout(int32_t roleId) {
     return Send(ServerMessage::SERVER_LOGOUT_REQ, req);
 }
 
-bool SystemMsgSender::ConsoleEnabled() {
-    return engine::Debug::isDebugBuild();
-}
-
 void SystemMsgSender::GmCommand(const std::string& strCommand) {
-    if (!ConsoleEnabled()) return;
     auto req = std::make_shared<GmReq>();
     req->setCommand(strCommand);
     SendLogged(ServerMessage::SERVER_GM_CMD_REQ, req);

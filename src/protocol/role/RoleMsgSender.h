@@ -30,13 +30,10 @@ public:
     static bool ReqRoleLogout(int32_t roleId);
 };
 
-// The game-master console. Sends only in debug builds (a release build sends nothing; the
-// server decides who may use the console either way).
+// The game-master console, sent by every build: the server decides who may use it.
 class SystemMsgSender {
 public:
     static void GmCommand(const std::string& strCommand);
-    // True when this build sends console commands.
-    static bool ConsoleEnabled();
 };
 
 }  // namespace game

@@ -67,6 +67,38 @@ TEST_F(WidgetControls, ToggleGroupKeepsOneOnAndReportsEachChange) {
     EXPECT_EQ(widgets::UIToggle::GetActiveToggle(7), nullptr);
 }
 
+TEST_F(WidgetControls, TabsOfAPageJustShownLightOnlyTheOneThatStartsOn) {
+    // A page of two tabs whose selected and idle looks are all drawn as built: on the frame the
+    // page is shown, before the tabs start, only the tab that starts on looks selected.
+    GameObject* page = GameObject::Create("Page");
+    page->transform()->SetParent(panel->transform(), false);
+    page->SetActive(false);
+    std::vector<widgets::UISprite*> looks;
+    std::vector<GameObject*> idles;  // the idle looks, hidden while their tab is on
+    for (int i = 0; i < 2; ++i) {
+        GameObject* tab = AddBox(page, "Tab" + std::to_string(i), 200.0f * i, 0, 100, 60, 0);
+        GameObject* idle = AddBox(tab, "Bg", 0, 0, 100, 60, 0);
+        GameObject* look = AddBox(tab, "Active", 0, 0, 100, 60, 1);
+        auto* t = tab->AddComponent<widgets::UIToggle>();
+        tab->AddComponent<widgets::UIToggledObjects>()->deactivate.emplace_back(idle);
+        idles.push_back(idle);
+        t->group = 9;
+        t->startsActive = i == 0;
+        looks.push_back(look->GetComponent<widgets::UISprite>());
+        t->activeSprite = looks.back();
+    }
+    page->SetActive(true);
+    EXPECT_FLOAT_EQ(looks[0]->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(looks[1]->alpha(), 0.0f) << "the tab that starts off looks off before it starts";
+    EXPECT_FALSE(idles[0]->activeSelf()) << "the idle look of the tab that starts on is hidden at once";
+    EXPECT_TRUE(idles[1]->activeSelf());
+    world.Step();
+    EXPECT_FLOAT_EQ(looks[0]->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(looks[1]->alpha(), 0.0f);
+    EXPECT_FALSE(idles[0]->activeSelf());
+    EXPECT_TRUE(idles[1]->activeSelf());
+}
+
 TEST_F(WidgetControls, AClonedTabShowsAndHidesItsOwnPageNotTheOriginals) {
     GameObject* group = GameObject::Create("Group");
     group->transform()->SetParent(panel->transform(), false);

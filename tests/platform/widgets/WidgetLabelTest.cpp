@@ -8,6 +8,7 @@
 #include "platform/widgets/UIFont.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
+#include "platform/widgets/WidgetLog.h"
 #include "support/LogCapture.h"
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
@@ -152,6 +153,25 @@ TEST_F(WidgetLabel, MissingFontUnknownSpriteAndAtlasDrawNothingLoggedOnce) {
     EXPECT_FALSE(s->geometry.hasVertices());
     EXPECT_EQ(capture.Count("UIAtlas: atlas not found: NoSuchAtlas"), 1u);
     EXPECT_EQ(widgets::UIAtlas::FromJson("{\"sprites\": 5}", "Odd")->GetListOfSprites().size(), 0u);
+}
+
+// With the per-piece lines off (the client's run without --dump-widgets), missing art is only
+// counted: each distinct piece once, by kind, summed up in one line.
+TEST_F(WidgetLabel, MissingArtIsCountedOncePerPieceAndLoggedOnlyWhenAsked) {
+    testsupport::LogCapture capture;
+    widgets::SetMissingArtLogged(false);
+    for (const char* name : {"no_such_a", "no_such_b", "no_such_a"}) {
+        GameObject* go = widgettest::AddBox(panel, name, 0, 0, 50, 50, 0);
+        auto* s = go->GetComponent<widgets::UISprite>();
+        s->set_atlasName("Common");
+        s->set_spriteName(name);
+        world.Step(2);
+    }
+    widgets::SetMissingArtLogged(true);
+    EXPECT_EQ(capture.Count("unknown sprite"), 0u);
+    EXPECT_EQ(widgets::MissingArtSummary(), "art the bundle lacks, drawn as placeholders: 2 unknown sprites");
+    widgets::ResetLogOnce();
+    EXPECT_EQ(widgets::MissingArtSummary(), "");
 }
 
 TEST_F(WidgetLabel, SlicedSpriteKeepsItsBordersAndTextureShowsItsUvRect) {

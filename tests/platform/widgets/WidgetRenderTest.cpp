@@ -14,6 +14,7 @@
 
 #include "../TempFolder.h"
 #include "WidgetTestKit.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/GlyphRasterizer.h"
 #include "platform/engine/PixelImage.h"
@@ -587,6 +588,23 @@ TEST(GlyphRasterizer, BundledFontCoversLatinAndCjk) {
     engine::GlyphRasterizer none("/nonexistent/font.ttf");
     EXPECT_FALSE(none.valid());
     EXPECT_EQ(none.Get('A', 20), nullptr);
+}
+
+TEST(GlyphRasterizer, WhatIsNoReadableFontLeavesItInvalid) {
+    servicestest::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "folder.ttc");
+    const std::string font = engine::AtomicFile::Read(std::filesystem::path(CLIENT_SOURCE_DIR) /
+                                                      "resources/UI/Font/wqy-microhei.ttc").value_or("");
+    ASSERT_GT(font.size(), 4096u);
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty.ttc", ""}, {"text.ttc", "no font here\n"}, {"cut.ttc", font.substr(0, 12)}};
+    for (const auto& [name, content] : cases) folder.Write(name, content);
+    for (const char* name : {"folder.ttc", "empty.ttc", "text.ttc", "cut.ttc"}) {
+        engine::GlyphRasterizer bad(folder.path() / name);
+        EXPECT_FALSE(bad.valid()) << name;
+        EXPECT_FALSE(bad.error().empty()) << name;
+        EXPECT_EQ(bad.Get('A', 20), nullptr) << name;
+    }
 }
 
 // The sample panel's picture against the committed one. Set CLIENT_UPDATE_GOLDEN=1 to write

@@ -8,6 +8,7 @@ namespace localservers {
 
 void ActivityRoutes(std::vector<Route>& routes, const WorldState& s) {
     auto state = std::make_shared<peers::activity::State>(s->world.activity);
+    s->activity = state;
     state->startedAt = std::chrono::steady_clock::now();
     for (peers::activity::Task& task : state->tasks) task.kept = s->tables.taskType && s->tables.taskType(task.no) == 7;
     // The investment plan's rows and the level they are measured against, from the tables and

@@ -1,6 +1,7 @@
 // The club from the world's "club" section, changed by the requests and kept for the run; the
-// chat's echo and the world's lines pushed after the city's join.
+// chat's echo and the world's lines pushed after the role's first join of the city.
 #include <algorithm>
+#include <set>
 
 #include "RouteKit.h"
 #include "peers/ClubScripts.h"
@@ -248,10 +249,14 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
         line->setVipLv(s->world.vipLevel);
         return Replies{{0xD004, line}};
     });
+    // A real server sends the world's lines (and bulletins) to a role once: not again when it
+    // joins the city after a fight or a reconnection.
+    auto told = std::make_shared<std::set<int32_t>>();
     for (Route& r : routes) {
         if (r.request != 0xAB04) continue;
-        r.answer = [join = std::move(r.answer), st](const MessageBody* request) {
+        r.answer = [join = std::move(r.answer), s, st, told](const MessageBody* request) {
             Replies replies = join(request);
+            if (!told->insert(s->Current().roleId).second) return replies;
             auto after = 500ms;
             for (const WorldChatLine& l : st->world.chat) {
                 if (l.channel == 5)

@@ -36,7 +36,7 @@ void SocialLookRoutes(std::vector<Route>& routes, const WorldState& s);
 
 // The club (0xBB25 to 0xBB47) from the world's "club" section, kept for the run; the chat: a
 // line the client sends (0xD001, 0xD003) comes back as 0xD002 or 0xD004, and the world's lines
-// are pushed after the city's join (0xAB04).
+// are pushed after the role's first join of the city (0xAB04), once per role.
 void ClubRoutes(std::vector<Route>& routes, const WorldState& s);
 // The chat window (section "chat"): the city's other roles' lines after each world line the
 // role sends (0xD001, whose echo is the club's), and the customer service 0xFF1E answered as

@@ -13,14 +13,31 @@ namespace localservers {
 void RechargeRoutes(std::vector<Route>& routes, const WorldState& s) {
     auto state = std::make_shared<peers::recharge::State>(s->world.recharge);
     s->recharge = state;
+    state->gifts = s->activity;  // the first-recharge and phone-binding gifts (ActivityRoutes came first)
     // After a credit the role's currencies as its detail now gives them.
     std::weak_ptr<GameWorld::State> world = s;
     state->roleInfo = [world]() -> std::shared_ptr<game::MessageBody> {
         const auto w = world.lock();
         return w ? w->Detail()->getRoleInfo() : nullptr;
     };
-    for (peers::recharge::Answer& a : peers::recharge::Answers(state))
+    for (peers::recharge::Answer& a : peers::recharge::Answers(state)) {
+        if (a.request == 0xA043) {
+            // A credited receipt is told in the log: the gold, the total charged, the VIP level.
+            a.replies = [answer = std::move(a.replies), state](const MessageBody* request) {
+                const size_t before = state->transactions.size();
+                const int64_t gold = state->goldCredited;
+                Replies replies = answer(request);
+                if (state->transactions.size() != before) {
+                    std::printf("local-servers: App Store transaction %s credited %lld gold; charged %d.%02d in all, VIP %d\n",
+                                state->transactions.back().c_str(), static_cast<long long>(state->goldCredited - gold),
+                                state->totalCharge, state->chargeCents, state->vipLevel);
+                    std::fflush(stdout);
+                }
+                return replies;
+            };
+        }
         routes.push_back({a.request, "recharge", std::move(a.newRequest), std::move(a.replies)});
+    }
 }
 
 void OrderServiceRoutes(peers::HttpPeer& http, const std::string& prefix) {

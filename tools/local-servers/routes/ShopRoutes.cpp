@@ -21,11 +21,6 @@ constexpr uint8_t kBuyMoney = 1, kBuyStamina = 2, kBuySkillPoints = 3, kBuyEnerg
 constexpr uint8_t kCrystalStore = 8;
 constexpr int32_t kGainedItemIds = 880000;  // bag ids of what the crystal store gave, by item
 
-int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 // What the role did at the shops since the start.
 struct ShopState {
     bool started = false;
@@ -37,7 +32,27 @@ struct ShopState {
     int32_t sp = 0, energy = 0;
     std::map<int32_t, int32_t> gained;  // item number -> count the crystal store gave
     int64_t rechargedGold = 0;          // the recharges' gold already in the purse
+    // Store type -> the server time (ms) of its next refresh, and of a temporary shop's leaving:
+    // set at the first answer and kept, as a real server keeps its schedule.
+    std::map<uint8_t, int64_t> nextRefresh, leaves;
 };
+
+// The store's next refresh time at server time `now` (0: it never refreshes). A refresh time
+// reached refreshes the goods (the units bought start again) and the next one is a period on.
+int64_t NextRefresh(ShopState& st, const WorldStore& w, int64_t now) {
+    if (w.refreshIn <= 0) return 0;
+    const int64_t period = int64_t{w.refreshIn} * 1000;
+    auto [it, first] = st.nextRefresh.try_emplace(w.storeType, now + period);
+    if (!first && now >= it->second) {
+        it->second += ((now - it->second) / period + 1) * period;
+        st.bought[w.storeType].clear();
+    }
+    return it->second;
+}
+
+int64_t LeaveTime(ShopState& st, const WorldStore& w, int64_t now) {
+    return st.leaves.try_emplace(w.storeType, now + int64_t{w.leaveIn} * 1000).first->second;
+}
 
 }  // namespace
 
@@ -76,21 +91,22 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
         routes.push_back({id, "shops", nullptr, [answer = std::move(answer)](const MessageBody*) { return answer(); }});
     };
 
-    Add<game::QueryStoreReq>(routes, 0xA101, "shops", [state, store](const game::QueryStoreReq& req) {
+    Add<game::QueryStoreReq>(routes, 0xA101, "shops", [s, state, store](const game::QueryStoreReq& req) {
         ShopState& st = state();
         const WorldStore* w = store(req.getStoreType());
         if (!w) return Replies{{0xA102, peers::shop::Store(req.getStoreType(), 0, 0, 0)}};
+        const int64_t now = s->NowMs();
+        const int64_t refresh = NextRefresh(st, *w, now);
         std::vector<peers::shop::Slot> slots;
         for (const WorldStoreItem& i : w->items)
             slots.push_back({i.id, i.itemNo, i.itemNum, i.costType, i.costNum, st.bought[w->storeType][i.id]});
-        const int64_t refresh = w->refreshIn > 0 ? NowMs() + int64_t{w->refreshIn} * 1000 : 0;
         auto r = peers::shop::Store(w->storeType, w->currencyType, st.purse[w->currencyType], refresh, slots);
         for (size_t k = 0; k < w->items.size(); ++k) r->getList()[k]->setPosition(w->items[k].position);
         r->setBuyNum(st.refreshes[w->storeType]);
-        if (w->leaveIn > 0) r->setLeaveTime(NowMs() + int64_t{w->leaveIn} * 1000);
+        if (w->leaveIn > 0) r->setLeaveTime(LeaveTime(st, *w, now));
         return Replies{{0xA102, r}};
     });
-    Add<game::RefreshStoreReq>(routes, 0xA103, "shops", [state, store](const game::RefreshStoreReq& req) {
+    Add<game::RefreshStoreReq>(routes, 0xA103, "shops", [s, state, store](const game::RefreshStoreReq& req) {
         ShopState& st = state();
         const WorldStore* w = req.getStoreType() >= 0 && req.getStoreType() <= 255 ? store(req.getStoreType()) : nullptr;
         if (!w) return Replies{{0xA104, peers::shop::Refreshed(kRefused, req.getStoreType(), kGold, 0)}};
@@ -105,10 +121,12 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
         // The refreshed goods follow as the store's new offer.
         std::vector<peers::shop::Slot> slots;
         for (const WorldStoreItem& i : w->items) slots.push_back({i.id, i.itemNo, i.itemNum, i.costType, i.costNum, 0});
-        const int64_t next = w->refreshIn > 0 ? NowMs() + int64_t{w->refreshIn} * 1000 : 0;
+        // A paid refresh keeps the store's schedule.
+        const int64_t now = s->NowMs();
+        const int64_t next = NextRefresh(st, *w, now);
         auto offer = peers::shop::Store(w->storeType, w->currencyType, st.purse[w->currencyType], next, slots);
         offer->setBuyNum(st.refreshes[w->storeType]);
-        if (w->leaveIn > 0) offer->setLeaveTime(NowMs() + int64_t{w->leaveIn} * 1000);
+        if (w->leaveIn > 0) offer->setLeaveTime(LeaveTime(st, *w, now));
         return Replies{{0xA104, peers::shop::Refreshed(1, req.getStoreType(), kGold, -price)}, {0xA102, offer}};
     });
     Add<game::BuyReq>(routes, 0xA105, "shops", [state, store](const game::BuyReq& req) {

@@ -357,11 +357,9 @@ void ChatPanel::OnSendHandler(engine::GameObject*) {
             ChatMsgSender::PersonalChatSend(to, text, m_privateRoleId);
         }
     } else if (StartsWithUnits(text, "/gm ", 4)) {
-        // Console commands exist in debug builds only; they never restart the interval.
-        if (SystemMsgSender::ConsoleEnabled())
-            SystemMsgSender::GmCommand(text);
-        else
-            Logger::Log("ChatPanel: a console command is not sent by a release build");
+        // A console command, sent whole by every build (the server decides who may use it); it
+        // never restarts the interval.
+        SystemMsgSender::GmCommand(text);
     } else if (StartsWithUnits(text, "/gs ", 4)) {
         // Local diagnostics: the crash-report test words are logged and the client goes on.
         if (text.find("testjavacrash") != std::string::npos || text.find("testcppcrash") != std::string::npos)
