@@ -166,8 +166,9 @@ TEST_F(SweepResults, MoreRunsThanPrizesAndAKeywordPrizeStillRevealEveryBlock) {
     EXPECT_EQ(log.Count("\"justice\""), 1u);
 }
 
-// A run's item cells are drawn over its block: the picture of a cell's centre changes when the
-// cell is taken away. Cells under the block's background leave only their count to be seen.
+// A run's item cells are drawn over its block: the picture of a cell's rim (its quality frame's
+// band) changes when the cell is taken away. Cells under the block's background leave only their
+// count to be seen.
 TEST_F(SweepResults, ARunsItemCellsAreDrawnOverItsBlock) {
     SweepResultPanel* panel = Sweep(2, {{"money", 50, 1, 1}, {kItem, 2, 0, 1}, {kItem, 3, 0, 2}});
     ASSERT_NE(panel, nullptr);
@@ -178,15 +179,22 @@ TEST_F(SweepResults, ARunsItemCellsAreDrawnOverItsBlock) {
     const auto shown = world.Render();
     ASSERT_TRUE(shown);
     const engine::Rect r = world.ScreenRect(cell + "/Bg");
-    const int cx = static_cast<int>(r.x + r.width / 2), cy = shown->height() - static_cast<int>(r.y + r.height / 2);
+    const int x0 = static_cast<int>(r.x), x1 = static_cast<int>(r.x + r.width);
+    const int y0 = shown->height() - static_cast<int>(r.y + r.height), y1 = shown->height() - static_cast<int>(r.y);
     world.FindAny(cell)->SetActive(false);
     world.Step(2);
     const auto without = world.Render();
     ASSERT_TRUE(without);
-    int differing = 0;
-    for (int y = cy - 10; y < cy + 10; ++y)
-        for (int x = cx - 10; x < cx + 10; ++x) differing += shown->At(x, y) != without->At(x, y) ? 1 : 0;
-    EXPECT_GT(differing, 300) << "of 400 pixels at the cell's centre";
+    // The ring from 1 to 4 pixels inside the cell's edge.
+    int differing = 0, ring = 0;
+    for (int y = y0 + 1; y < y1 - 1; ++y)
+        for (int x = x0 + 1; x < x1 - 1; ++x) {
+            if (x >= x0 + 5 && x < x1 - 5 && y >= y0 + 5 && y < y1 - 5) continue;
+            ++ring;
+            differing += shown->At(x, y) != without->At(x, y) ? 1 : 0;
+        }
+    ASSERT_GT(ring, 200);
+    EXPECT_GT(differing * 4, ring * 3) << differing << " of " << ring << " pixels of the cell's rim";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes resources/UI/Atlas/Common.png, the sheet of the "Common" atlas: each sprite a flat
-body with a lighter band over its slicing border and a one-pixel darker edge, at the x, y that
+body with a lighter band over its slicing border (a darker rim on buttons, "btn_...", so that
+white and dark captions both read on body and rim) and a one-pixel darker edge, at the x, y that
 Common.json gives it. Plain Python (zlib), so the sheet can be made anew anywhere:
     python3 tools/atlas-sheet/make_common_sheet.py
 """
@@ -12,11 +13,12 @@ import zlib
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "UI", "Atlas")
 
-# Body colours per sprite (r, g, b).
+# Body colours per sprite (r, g, b). The gold of buttons and chosen tabs is deep enough for
+# white captions (contrast 3.26) and dark brown ones (3.29).
 COLOURS = {
-    "dialog_bg": (38, 46, 70), "btn_yellow": (222, 170, 40), "btn_grey": (120, 124, 132),
-    "btn_yellow_press": (180, 132, 24), "tabBar_up": (70, 82, 116), "tabBar_down": (214, 150, 44),
-    "sideBar_up": (70, 82, 116), "sideBar_down": (214, 150, 44), "item_cell": (58, 66, 92),
+    "dialog_bg": (38, 46, 70), "btn_yellow": (196, 128, 24), "btn_grey": (120, 124, 132),
+    "btn_yellow_press": (166, 106, 16), "tabBar_up": (70, 82, 116), "tabBar_down": (196, 128, 24),
+    "sideBar_up": (70, 82, 116), "sideBar_down": (196, 128, 24), "item_cell": (58, 66, 92),
     "toggle_on": (90, 190, 90), "toggle_off": (110, 110, 110), "progress_fg": (80, 200, 110),
     "progress_bg": (30, 34, 44), "white": (255, 255, 255),
 }
@@ -39,7 +41,14 @@ def main():
     w = max(s["x"] + s["width"] for s in sprites)
     h = max(s["y"] + s["height"] for s in sprites)
     px = [[(0, 0, 0, 0)] * w for _ in range(h)]
+    drawn = set()
     for s in sprites:
+        # An entry that names the region of one before it (another name for the same art) keeps
+        # that art.
+        region = (s["x"], s["y"], s["width"], s["height"])
+        if region in drawn:
+            continue
+        drawn.add(region)
         body = COLOURS.get(s["name"], (200, 0, 200))
         l, b, r, t = s.get("border", [0, 0, 0, 0])
         sw, sh = s["width"], s["height"]
@@ -48,7 +57,7 @@ def main():
                 # y counts from the top of the sprite; the bottom border is at the end.
                 c = body
                 if x < l or x >= sw - r or y < t or y >= sh - b:
-                    c = shade(body, 1.35)
+                    c = shade(body, 0.85 if s["name"].startswith("btn_") else 1.35)
                 if s["name"] != "white" and (x == 0 or y == 0 or x == sw - 1 or y == sh - 1):
                     c = shade(body, 0.55)
                 px[s["y"] + y][s["x"] + x] = c + (255,)

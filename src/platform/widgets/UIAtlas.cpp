@@ -55,6 +55,7 @@ std::shared_ptr<UIAtlas> UIAtlas::FromJson(std::string_view json, std::string_vi
                 d.borderRight = at(2);
                 d.borderTop = at(3);
             }
+            if (auto f = s.find("frame"); f != s.end() && f->is_boolean()) d.frame = f->get<bool>();
             atlas->AddSprite(std::move(d));
         }
     }

@@ -7,6 +7,8 @@
 //     "sprites": [ { "name": "dialog_bg", "width": 560, "height": 320, "border": [20, 20, 20, 20] },
 //                  { "name": "btn_yellow", "width": 180, "height": 64 } ] }
 // `border` is left, bottom, right, top in pixels (sliced sprites), optional.
+// `"frame": true` (optional) marks art that frames what lies under it (a quality frame around an
+// icon, a head picture's rim): its middle is see-through.
 // `"texture": "UI/Atlas/Common.png"` (optional) names the sheet image, a resources path, that
 // the renderer draws sprites from; `x`, `y` place a sprite in it (from the top-left corner).
 #include <functional>
@@ -24,6 +26,7 @@ struct UISpriteData {
     int width = 0, height = 0;  // size in pixels
     int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
+    bool frame = false;  // a frame: a band around a see-through middle
     bool hasBorder() const { return (borderLeft | borderRight | borderTop | borderBottom) != 0; }
 };
 

@@ -399,6 +399,30 @@ public:
     }
 
     // A rectangle with a one-pixel outline in a darker shade of its colour.
+    // A frame of placeholder art: a band `band` pixels wide (2 or more, leaving a middle) in the
+    // tint, a one-pixel darker edge along both its sides, the middle left as it is.
+    void FrameRect(float fx0, float fy0, float fx1, float fy1, float band, const Color& tint) {
+        const Rgba8 fill = ToRgba8(tint);
+        const Rgba8 edge = ToRgba8(Color(tint.r * 0.5f, tint.g * 0.5f, tint.b * 0.5f, tint.a));
+        const float x0 = std::round(fx0), y0 = std::round(fy0), x1 = std::round(fx1), y1 = std::round(fy1);
+        const float ix0 = x0 + band, iy0 = y0 + band, ix1 = x1 - band, iy1 = y1 - band;
+        // The outer edge.
+        FillRect(x0, y0, x1, y0 + 1, edge);
+        FillRect(x0, y1 - 1, x1, y1, edge);
+        FillRect(x0, y0 + 1, x0 + 1, y1 - 1, edge);
+        FillRect(x1 - 1, y0 + 1, x1, y1 - 1, edge);
+        // The inner edge, the last pixel of the band around the middle.
+        FillRect(ix0 - 1, iy0 - 1, ix1 + 1, iy0, edge);
+        FillRect(ix0 - 1, iy1, ix1 + 1, iy1 + 1, edge);
+        FillRect(ix0 - 1, iy0, ix0, iy1, edge);
+        FillRect(ix1, iy0, ix1 + 1, iy1, edge);
+        // The band between them (no pixel blended twice).
+        FillRect(x0 + 1, y0 + 1, x1 - 1, iy0 - 1, fill);
+        FillRect(x0 + 1, iy1 + 1, x1 - 1, y1 - 1, fill);
+        FillRect(x0 + 1, iy0 - 1, ix0 - 1, iy1 + 1, fill);
+        FillRect(ix1 + 1, iy0 - 1, x1 - 1, iy1 + 1, fill);
+    }
+
     void FlatRect(float fx0, float fy0, float fx1, float fy1, const Color& tint) {
         const Rgba8 fill = ToRgba8(tint);
         const Rgba8 edge = ToRgba8(Color(tint.r * 0.5f, tint.g * 0.5f, tint.b * 0.5f, tint.a));
@@ -1114,12 +1138,21 @@ const Stamp& NameStamp(std::string_view text, bool darkInk) {
     return st;
 }
 
+// The band of a frame of placeholder art drawn over x0..x1, y0..y1 (screen pixels): a sixteenth
+// of its shorter side, at least 2; 0 when that leaves no middle (drawn as a box).
+float FrameBand(float x0, float y0, float x1, float y1) {
+    const float w = std::round(x1) - std::round(x0), h = std::round(y1) - std::round(y0);
+    const float band = std::max(2.0f, std::round(std::min(w, h) / 16.0f));
+    return w - 2 * band >= 2 && h - 2 * band >= 2 ? band : 0.0f;
+}
+
 // Art without an image: a box in the name's colour (a coloured tint keeps its own colour; a
 // white or grey one scales the name's, so disabled buttons and fades dim it; `shade` darkens it,
 // for pictures that fill a background), desaturated for grey atlases, with a one-pixel outline
-// and, when it is large enough, its name in small type.
+// and, when it is large enough, its name in small type. A frame (`frame`) draws as its band
+// alone, the middle left clear, so what it frames shows through.
 void DrawNamedBox(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v, std::string_view name,
-                  bool greyed, float shade = 1.0f) {
+                  bool greyed, float shade = 1.0f, bool frame = false) {
     if (v.empty()) return;
     float x0, y0, x1, y1;
     Bounds(v, x0, y0, x1, y1);
@@ -1140,6 +1173,10 @@ void DrawNamedBox(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>&
     if (!upright) {
         const Rgba8 k = ToRgba8(fill);
         for (size_t q = 0; q + 3 < v.size(); q += 4) canvas.FlatConvexQuad(&v[q], k);
+        return;
+    }
+    if (const float band = frame ? FrameBand(x0, y0, x1, y1) : 0.0f; band > 0) {
+        canvas.FrameRect(x0, y0, x1, y1, band, fill);
         return;
     }
     canvas.FlatRect(x0, y0, x1, y1, fill);
@@ -1230,7 +1267,7 @@ void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v
     if (sheet != nullptr && data->x >= 0 && data->y >= 0)
         LogMissingArt("sprites outside their sheet", "UIRenderer: sprite \"" + data->name + "\" lies outside the sheet of atlas " + s.atlas()->name() +
                 " (drawn flat)");
-    DrawNamedBox(canvas, s, v, s.spriteName(), s.atlas() && GreyAtlas(*s.atlas()));
+    DrawNamedBox(canvas, s, v, s.spriteName(), s.atlas() && GreyAtlas(*s.atlas()), 1.0f, data != nullptr && data->frame);
 }
 
 void DrawTexture(Canvas& canvas, const UITexture& t, const std::vector<Vector2>& v) {
@@ -1344,7 +1381,7 @@ bool AllUpright(const std::vector<Vector2>& v) {
 
 // Whether the widget's art, as DrawWidget draws it from these screen quads, covers their
 // bounds at full alpha: opaque texels over the whole rectangle, or a box of placeholder art
-// (not the pieces of a radial fill), or a plain cover; never a label.
+// (not the pieces of a radial fill, nor a frame), or a plain cover; never a label.
 // Whether the widget draws as art without an image (DrawNamedBox) in the colour of its name:
 // under a white or grey tint.
 bool DrawsInvented(const UIWidget& w) {
@@ -1382,6 +1419,12 @@ bool DrawsOpaque(const UIWidget& w, const std::vector<Vector2>& v) {
         if (sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
             data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height())
             return FillsBounds(v) && SheetRectOf(*sheet, data->x, data->y, data->width, data->height).opaque;
+        // A frame of placeholder art leaves its middle clear.
+        if (data != nullptr && data->frame) {
+            float x0, y0, x1, y1;
+            Bounds(v, x0, y0, x1, y1);
+            if (FrameBand(x0, y0, x1, y1) > 0) return false;
+        }
         return AllUpright(v);
     }
     if (const auto* t = engine::FastCast<const UITexture>(&w)) {
@@ -1502,13 +1545,15 @@ bool UIRenderer::Opaque(UIWidget& widget) {
     gCaches = nullptr;  // the root may have changed since the last picture
     widget.UpdateGeometry();
     if (!widget.geometry.hasVertices()) return false;
-    // Upright quads stay upright and keep their proportions under the interface's projection.
+    // Upright quads stay upright and keep their proportions under the interface's projection;
+    // in the root's units (the interface's pixels under a UI root) a frame's band has its size.
     const engine::Matrix4x4& m = widget.transform()->localToWorldMatrix();
+    const engine::Transform* root = widget.transform()->root();
     std::vector<Vector2> v;
     v.reserve(widget.geometry.verts.size());
     for (const Vector3& p : widget.geometry.verts) {
-        const Vector3 world = m.MultiplyPoint3x4(p);
-        v.emplace_back(world.x, -world.y);
+        const Vector3 inRoot = root->InverseTransformPoint(m.MultiplyPoint3x4(p));
+        v.emplace_back(inRoot.x, -inRoot.y);
     }
     return DrawsOpaque(widget, v);
 }

@@ -14,7 +14,8 @@
 //     sheet (an entry without "x" and "y": placeholder art), a box in a colour derived
 //     from the sprite name (a coloured tint keeps its own colour; a white or grey tint scales
 //     the name's colour, so disabled and faded widgets dim; an atlas named "...Gray" greys it),
-//     with a one-pixel darker outline and, when it is large enough, the name in small type.
+//     with a one-pixel darker outline and, when it is large enough, the name in small type;
+//     a frame (UISpriteData::frame) as its band alone, the middle left clear (not opaque).
 //   - UITexture: the PNG named by its texture ("<name>" or "<name>.png" under the resources),
 //     else the same box named by the texture, darker (textures are mostly backgrounds); a
 //     missing texture named "black" or "white" is a plain cover of that colour.

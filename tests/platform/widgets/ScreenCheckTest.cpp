@@ -47,6 +47,9 @@ std::shared_ptr<widgets::UIAtlas> FlatAtlas() {
     box.name = "box";
     box.width = box.height = 10;
     atlas->AddSprite(box);
+    box.name = "rim";  // a frame: a band around a see-through middle
+    box.frame = true;
+    atlas->AddSprite(box);
     return atlas;
 }
 
@@ -130,6 +133,14 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Box(s.panel, "Icon", 0, 0, 40, 40, 0);
              Box(s.panel, "Block", 0, 0, 100, 100, 1);
          }, {"hidden Screen/Icon"}},
+        {"a frame drawn after leaves the icon it frames in view", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 80, 80, 0);
+             Box(s.panel, "Frame", 0, 0, 96, 96, 1)->set_spriteName("rim");
+         }, {}},
+        {"a frame too small for a middle covers like a box", [](Scene& s) {
+             Box(s.panel, "Dot", 0, 0, 3, 3, 0);
+             Box(s.panel, "Frame", 0, 0, 5, 5, 1)->set_spriteName("rim");
+         }, {"hidden Screen/Dot"}},
         {"the same box drawn before lies under it", [](Scene& s) {
              Box(s.panel, "Icon", 0, 0, 40, 40, 1);
              Box(s.panel, "Block", 0, 0, 100, 100, 0);

@@ -72,12 +72,16 @@ uint32_t OverBackdrop(int r, int g, int b, int a) {
     return ::testing::AssertionSuccess();
 }
 
-// An atlas built in code whose sprites have no sheet image: they draw flat.
+// An atlas built in code whose sprites have no sheet image: they draw flat ("box"), or as a
+// band around a see-through middle ("rim", a frame).
 std::shared_ptr<widgets::UIAtlas> FlatAtlas() {
     auto atlas = std::make_shared<widgets::UIAtlas>();
     widgets::UISpriteData box;
     box.name = "box";
     box.width = box.height = 10;
+    atlas->AddSprite(box);
+    box.name = "rim";
+    box.frame = true;
     atlas->AddSprite(box);
     return atlas;
 }
@@ -199,6 +203,33 @@ TEST(WidgetRenderScenes, FlatSpritesPlacementDepthClippingAndBlending) {
          {{"full inside the band", Centre(30, 0), Rgba(255, 0, 0)},
           {"half way through the band", Centre(44, 0), OverBackdrop(255, 0, 0, 140)},
           {"outside", Centre(50, 0), kBack}}},
+        {"a frame drawn over an icon leaves the icon in view",
+         [&](WidgetRender& t) {
+             AddSprite(t.panel, "Icon", 0, 0, 80, 80, 0, red, atlas);
+             AddSprite(t.panel, "Frame", 0, 0, 96, 96, 1, blue, atlas)->set_spriteName("rim");
+         },
+         // A band of 96 / 16 = 6 pixels, edged on both sides; the icon spans -40..39.
+         {{"outer edge", Centre(-48, 0), Rgba(0, 0, 128)},
+          {"band", Centre(-45, 10), Rgba(0, 0, 255)},
+          {"band at the top", Centre(0, 45), Rgba(0, 0, 255)},
+          {"inner edge", Centre(-43, 0), Rgba(0, 0, 128)},
+          {"inner edge at the bottom", Centre(0, -43), Rgba(0, 0, 128)},
+          {"middle between band and icon", Centre(-41, 0), kBack},
+          {"icon's outline", Centre(-40, 0), Rgba(128, 0, 0)},
+          {"icon's middle", Centre(0, 0), Rgba(255, 0, 0)},
+          {"icon near the far corner", Centre(38, -38), Rgba(255, 0, 0)},
+          {"outside", Centre(48, 0), kBack}}},
+        {"a half-transparent frame blends its band once over what lies under it",
+         [&](WidgetRender& t) {
+             AddSprite(t.panel, "Under", 0, 0, 200, 200, 0, red, atlas);
+             AddSprite(t.panel, "Frame", 0, 0, 64, 64, 1, Color(0, 1, 0, 0.5f), atlas)->set_spriteName("rim");
+         },
+         {{"band", Centre(-30, 0), Rgba(127, 128, 0)},
+          {"band's corner", Centre(-30, 29), Rgba(127, 128, 0)},
+          {"middle", Centre(0, 0), Rgba(255, 0, 0)}}},
+        {"a frame too small for a middle is a box",
+         [&](WidgetRender& t) { AddSprite(t.panel, "Frame", 0, 0, 5, 5, 0, red, atlas)->set_spriteName("rim"); },
+         {{"its centre", Centre(0, 0), Rgba(255, 0, 0)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -911,6 +942,30 @@ TEST(PanelScreenshots, ObjectNamesNeverSteerThePath) {
 }  // namespace
 
 namespace {
+
+// Opacity as the screen check and the pictures' settling see it: a frame of placeholder art
+// covers nothing in its middle; a box, or a frame too small for a middle, covers its rectangle.
+TEST(WidgetRenderScenes, AFrameOfPlaceholderArtIsNotOpaque) {
+    Scene scene;
+    auto atlas = FlatAtlas();
+    const Color white(1, 1, 1);
+    UISprite* box = AddSprite(scene.panel, "Box", 0, 0, 96, 96, 0, white, atlas);
+    UISprite* frame = AddSprite(scene.panel, "Frame", 0, 0, 96, 96, 1, white, atlas);
+    frame->set_spriteName("rim");
+    UISprite* tiny = AddSprite(scene.panel, "Tiny", 200, 0, 5, 5, 2, white, atlas);
+    tiny->set_spriteName("rim");
+    scene.world.Step(1);
+    EXPECT_TRUE(widgets::UIRenderer::Opaque(*box));
+    EXPECT_FALSE(widgets::UIRenderer::Opaque(*frame));
+    EXPECT_TRUE(widgets::UIRenderer::Opaque(*tiny));
+    // The atlas descriptor marks frames.
+    auto parsed = widgets::UIAtlas::FromJson(
+        R"({"sprites": [{"name": "f", "width": 9, "height": 9, "frame": true}, {"name": "b", "width": 9, "height": 9}]})",
+        "Frames");
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_TRUE(parsed->GetSprite("f")->frame);
+    EXPECT_FALSE(parsed->GetSprite("b")->frame);
+}
 
 // Poses no screen can show, font sizes past every limit and empty texts draw what they can
 // and never reach undefined arithmetic (the sanitizer build checks the casts).
