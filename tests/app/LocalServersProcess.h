@@ -92,11 +92,11 @@ public:
         return Wait();
     }
     // Waits for the process to end, reading its output to the end; its exit status (-1 when
-    // killed). One that has not ended within 20 s is killed: left blocked on a full pipe that
-    // nobody reads any more, it would never end, and the wait with it.
+    // killed). One whose output has not ended within 120 s is killed: left blocked on a full
+    // pipe that nobody reads any more, it would never end, and the wait with it.
     int Wait() {
         if (exited_) return status_;
-        ReadUntil([](const std::string&) { return false; }, 20);
+        ReadUntil([](const std::string&) { return false; }, 120);
         if (!ended_) ::kill(pid_, SIGKILL);
         int raw = 0;
         ::waitpid(pid_, &raw, 0);

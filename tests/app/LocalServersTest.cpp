@@ -2818,7 +2818,9 @@ TEST_F(LocalServers, TheRolesOwnRequestsAreAnsweredAndKeptForTheRun) {
         const pvetest::Bytes reply = ReadReply(link.fd);
         ASSERT_EQ(IdOf(reply), c.reply);
         EXPECT_EQ(Body{reply}.i32(), c.result);
-        if (!c.golden.empty()) EXPECT_EQ(BodyOf(reply), c.golden);
+        if (!c.golden.empty()) {
+            EXPECT_EQ(BodyOf(reply), c.golden);
+        }
     }
 
     // The role information carries the new name: result 1, role id 31 (long), "Zoe".

@@ -196,11 +196,13 @@ TEST_F(ShippedScenes, EveryGameBehaviourOnAShippedSceneHasItsRow) {
     ASSERT_FALSE(ofTheGame("UILabel"));
     std::function<void(const engine::NodeDescription&, const std::string&)> check = [&](const engine::NodeDescription& node,
                                                                                         const std::string& scene) {
-        for (const auto& component : node.components)
-            if (ofTheGame(component.type))
+        for (const auto& component : node.components) {
+            if (ofTheGame(component.type)) {
                 EXPECT_TRUE(listed[std::pair(scene, node.path)].count(component.type))
                     << "Scenes/" << scene << ": \"" << node.path << "\" carries " << component.type
                     << ", which the table of docs/architecture.md does not list there";
+            }
+        }
         for (const auto& child : node.children) check(child, scene);
     };
     for (const std::string& scene : SceneNames(world.resourcesRoot())) {
