@@ -1,4 +1,4 @@
-// What the player's client carries, checked against the table of docs/architecture.md ("Shipped
+// What the player's client carries, checked against the table of docs/startup.md ("Shipped
 // scene objects"): each listed object is in its shipped scene or prefab with its components,
 // every shipped scene is listed, and no shipped scene or panel names a component type that
 // nobody registered. Also: every battle scene that the PVE receiver can name from the bundled
@@ -67,7 +67,7 @@ std::vector<std::string> Cells(const std::string& line) {
 
 // The rows of the table under "## Shipped scene objects", those made at run time left out.
 std::vector<Row> TableRows() {
-    std::ifstream in(fs::path(CLIENT_SOURCE_DIR) / "docs" / "architecture.md");
+    std::ifstream in(fs::path(CLIENT_SOURCE_DIR) / "docs" / "startup.md");
     std::vector<Row> rows;
     std::string line;
     bool inSection = false;
@@ -139,22 +139,22 @@ protected:
 };
 
 TEST_F(ShippedScenes, EveryListedObjectIsInItsSceneOrPrefabWithItsComponents) {
-    ASSERT_GT(rows.size(), 10u) << "the table of docs/architecture.md was not found";
+    ASSERT_GT(rows.size(), 10u) << "the table of docs/startup.md was not found";
     std::map<std::string, std::optional<Tree>> trees;
     for (const Row& row : rows) {
-        ASSERT_FALSE(row.object.empty()) << "docs/architecture.md:" << row.line << ": no object";
-        ASSERT_FALSE(row.places.empty()) << "docs/architecture.md:" << row.line << ": no scene or prefab";
+        ASSERT_FALSE(row.object.empty()) << "docs/startup.md:" << row.line << ": no object";
+        ASSERT_FALSE(row.places.empty()) << "docs/startup.md:" << row.line << ": no scene or prefab";
         for (const std::string& place : row.places) {
             auto [at, fresh] = trees.try_emplace(place);
             if (fresh) at->second = Load(place);
             const std::optional<Tree>& tree = at->second;
             if (!tree) {
-                ADD_FAILURE() << "docs/architecture.md:" << row.line << ": \"" << place << "\" is not shipped";
+                ADD_FAILURE() << "docs/startup.md:" << row.line << ": \"" << place << "\" is not shipped";
                 continue;
             }
             auto node = tree->nodes.find(row.object);
             if (node == tree->nodes.end()) {
-                ADD_FAILURE() << place << " has no object \"" << row.object << "\" (docs/architecture.md:" << row.line
+                ADD_FAILURE() << place << " has no object \"" << row.object << "\" (docs/startup.md:" << row.line
                               << ")";
                 continue;
             }
@@ -162,7 +162,7 @@ TEST_F(ShippedScenes, EveryListedObjectIsInItsSceneOrPrefabWithItsComponents) {
                 bool found = false;
                 for (const auto& component : node->second->components) found = found || component.type == type;
                 EXPECT_TRUE(found) << place << ": \"" << row.object << "\" lacks " << type
-                                   << " (docs/architecture.md:" << row.line << ")";
+                                   << " (docs/startup.md:" << row.line << ")";
             }
         }
     }
@@ -175,7 +175,7 @@ TEST_F(ShippedScenes, EveryShippedSceneIsListed) {
     ASSERT_FALSE(scenes.empty());
     for (const std::string& scene : scenes)
         EXPECT_TRUE(listed.count(scene)) << "the shipped scene \"" << scene
-                                         << "\" is missing from the table of docs/architecture.md";
+                                         << "\" is missing from the table of docs/startup.md";
 }
 
 // The game's behaviours (its own component types, not the engine stand-in's widgets, renderers
@@ -200,7 +200,7 @@ TEST_F(ShippedScenes, EveryGameBehaviourOnAShippedSceneHasItsRow) {
             if (ofTheGame(component.type)) {
                 EXPECT_TRUE(listed[std::pair(scene, node.path)].count(component.type))
                     << "Scenes/" << scene << ": \"" << node.path << "\" carries " << component.type
-                    << ", which the table of docs/architecture.md does not list there";
+                    << ", which the table of docs/startup.md does not list there";
             }
         }
         for (const auto& child : node.children) check(child, scene);

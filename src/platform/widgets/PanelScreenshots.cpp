@@ -30,13 +30,6 @@ UIPanel* PanelById(int id) {
     return nullptr;
 }
 
-std::string_view WithoutClone(std::string_view name) {
-    constexpr std::string_view clone = "(Clone)";
-    while (name.size() >= clone.size() && name.substr(name.size() - clone.size()) == clone)
-        name.remove_suffix(clone.size());
-    return name;
-}
-
 // FNV-1a, 64 bits.
 struct Hash {
     uint64_t value = 14695981039346656037ull;

@@ -58,13 +58,6 @@ Box ShownFully(const Drawn& d) {
     return Intersect(BoundsOf(d), clip);
 }
 
-std::string_view WithoutClone(std::string_view name) {
-    constexpr std::string_view clone = "(Clone)";
-    while (name.size() >= clone.size() && name.substr(name.size() - clone.size()) == clone)
-        name.remove_suffix(clone.size());
-    return name;
-}
-
 // The outermost object above (or at) t that holds a panel.
 const engine::Transform* ScreenOf(const engine::Transform* t) {
     const engine::Transform* screen = nullptr;
@@ -427,6 +420,13 @@ void Invisible(const UICamera* camera, std::vector<ScreenFinding>& out) {
 }
 
 }  // namespace
+
+std::string_view WithoutClone(std::string_view name) {
+    constexpr std::string_view clone = "(Clone)";
+    while (name.size() >= clone.size() && name.substr(name.size() - clone.size()) == clone)
+        name.remove_suffix(clone.size());
+    return name;
+}
 
 double ScreenCheck::ContrastRatio(const Color& a, const Color& b) {
     const double la = RelativeLuminance(a), lb = RelativeLuminance(b);

@@ -97,4 +97,7 @@ private:
     std::vector<Rule> rules_;
 };
 
+// An object's name without the "(Clone)" endings instantiation gave it: a screen's own name.
+std::string_view WithoutClone(std::string_view name);
+
 }  // namespace widgets
