@@ -67,6 +67,8 @@ public:
     void LevelPackage_MarkGivenDayFinished(int32_t no);
 
     // Called by the award reply's handler on success: the gift is taken, red dot 29 recomputed.
+    // Not called when the request is sent: a send that fails would show an untaken gift as
+    // taken until the next online query.
     void OnlinePackage_MarkGivenNoFinished(int32_t no);
     // Called by the online-time counter when a gift became claimable.
     void OnlinePackage_NotifyAwardStateChanged(int32_t no, bool canAward);

@@ -29,6 +29,8 @@ WorldMapData& WorldMapData::Instance() {
     return me;
 }
 
+// Kept by role id: a second record of one role would outlive the role's leave (the removal
+// drops the first record only) and show the role twice in the role list.
 void WorldMapData::SaveRoleCacheList(const std::vector<Role>& list) {
     for (const Role& r : list) {
         if (!r) continue;

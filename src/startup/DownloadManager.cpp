@@ -181,7 +181,7 @@ void DownloadManager::ColletAssetCount(const std::vector<std::string>& modules) 
         Logger::LogError(module);
         auto it = m_LoadAssetDataDic.find(module);
         if (it == m_LoadAssetDataDic.end()) {
-            engine::Debug::LogWarning(module + " is not find : LoadAsset");
+            Logger::Log(module + " is not find : LoadAsset");
             if (module == "Basic") NoteFailure("LoadAsset: the module list has no module Basic");
             continue;
         }
