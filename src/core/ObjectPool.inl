@@ -92,7 +92,7 @@ void ObjectPoolBase<T>::InitFreeGo() {
     freeGo = go;
     freeTrans = go->transform();
     go->transform()->set_position(engine::Vector3(99999.0f, 99999.0f, 99999.0f));
-    // hidePoolInHierarchy: the engine keeps no hierarchy view, so there is nothing to hide from.
+    if (hidePoolInHierarchy) go->set_hideFlags(engine::HideFlags::HideInHierarchy);
     engine::DontDestroyOnLoad(go);
 }
 

@@ -111,6 +111,8 @@ bool StrUtil::ReciveCommandLine(std::span<const std::string> args) {
         SplitText(std::string_view(joined).substr(m->start, m->length), ';');
     if (fields.size() < 5) return false;
     std::optional<int32_t> version = ParseInt32(fields[1]);
+    // A version field that is not a number is the launcher's outside text: refused like a wrong
+    // version rather than thrown out of the start-up path.
     if (!version || *version != 3) return false;
     engine::Ref<LoginUIPanel> panel = LoginUIPanel::get_Instance();
     if (!panel) {

@@ -124,6 +124,7 @@ TEST_F(Pools, ParkedObjectsWaitUnderTheHolderAndComeBackAsRoots) {
         GameObject* holder = Holder("Counting");
         ASSERT_NE(holder, nullptr);
         EXPECT_EQ(holder->transform()->position(), kParked);
+        EXPECT_EQ(holder->hideFlags(), engine::HideFlags::None);  // the counting pool does not hide it
         EXPECT_EQ(a->transform()->parent(), holder->transform());
         EXPECT_EQ(a->transform()->position(), kParked);
         EXPECT_EQ(a->activeSelf(), !disableFreeList);
@@ -148,7 +149,9 @@ TEST_F(Pools, TheHooksOfARecyclableBehaviourAreCalled) {
     pool.Get();
     EXPECT_EQ(e->events, (std::vector<std::string>{"reuse", "recycle", "reuse"}));
     EXPECT_EQ(a->name(), "Emoticon(Clone)");
-    EXPECT_NE(Holder("GameObjectObjectPool"), nullptr);  // unnamed: the class's name
+    GameObject* holder = Holder("GameObjectObjectPool");  // unnamed: the class's name
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->hideFlags(), engine::HideFlags::HideInHierarchy);  // hidePoolInHierarchy
 }
 
 // ---- Destroying, also behind the pool's back ----------------------------------------------

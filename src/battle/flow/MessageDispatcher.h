@@ -14,7 +14,9 @@
 //   called by the next raise, one removed meanwhile is still called by this one;
 // - a raise without listeners does nothing (one check, no allocation);
 // - an exception from a listener ends the raise and reaches the raiser; the lists stay as they were;
-// - the hub never empties a list by itself: every subscriber removes its own listeners.
+// - the hub never empties a list by itself: every subscriber removes its own listeners;
+// - a listener whose engine object has already been destroyed is skipped (calling it would reach
+//   freed memory): a subscriber that forgot to unsubscribe is never called after its end.
 // Main thread only.
 #include <cstdint>
 #include <string>
