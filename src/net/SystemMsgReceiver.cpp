@@ -1,5 +1,7 @@
 #include "net/SystemMsgReceiver.h"
 
+#include <stdexcept>
+
 #include "core/Logger.h"
 #include "net/Client.h"
 #include "net/records/SystemRecords.h"
@@ -20,7 +22,8 @@ void SystemMsgReceiver::InitNetMessage() {
 
 void SystemMsgReceiver::OnRespGm(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = dynamic_cast<GmResp*>(body.get());
-    if (resp && resp->getResult() == 1) Logger::Log("GM Command Success!");
+    if (!resp) throw std::runtime_error("reply without GmResp");
+    if (resp->getResult() == 1) Logger::Log("GM Command Success!");
 }
 
 }  // namespace game

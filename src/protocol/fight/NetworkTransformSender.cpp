@@ -13,8 +13,8 @@ void NetworkTransformSender::Start() {
     lastState = NetworkTransform::FromTransform(*transform());
 }
 
-void NetworkTransformSender::Update() {
-    if (send) SendTransform(engine::Time::deltaTime());
+void NetworkTransformSender::FixedUpdate() {
+    if (send) SendTransform(engine::Time::fixedDeltaTime());
 }
 
 void NetworkTransformSender::SendTransform(float step) {

@@ -1,5 +1,7 @@
 #include "protocol/role/RoleMsgReceiver.h"
 
+#include <stdexcept>
+
 #include "net/Client.h"
 #include "net/records/RoleRecords.h"
 #include "protocol/connection/ClientErrors.h"
@@ -14,7 +16,7 @@ void RoleMsgReceiver::Regist() {
 
 void RoleMsgReceiver::receiveExchangeCodeResp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = dynamic_cast<ActiveCodeResp*>(body.get());
-    if (!resp) return;
+    if (!resp) throw std::runtime_error("reply without ActiveCodeResp");
     if (SettingsPanel* panel = SettingsPanel::Instance()) panel->RevertFadeTexture();
     UIMgr* mgr = UIMgr::Instance();
     if (mgr) mgr->CloseUI("SystemInfoPanel");
