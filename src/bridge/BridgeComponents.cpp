@@ -184,7 +184,9 @@ void IOS_SDKU3DInterface::UpdateNetworkSendEnd(const std::string& text) {
     engine::Debug::LogError("UpdateNetworkSendEnd = " + text);
     const std::vector<std::string_view> parts = resulttext::Split(text, '=');
     if (parts.size() < 2) return;  // no result: the file stays
-    if (parts[1] == "fail") {
+    // The result is the first pair's value: a failed reply with further pairs keeps the file too.
+    const std::string_view result = parts[1].substr(0, parts[1].find('&'));
+    if (result == "fail") {
         engine::Debug::LogError("UpdateNetworkSendEnd null = " + text);
         return;
     }
@@ -343,7 +345,8 @@ void IAPBehaviour::Message_VerifyTransaction(const std::string& text) {
     std::optional<int32_t> amount = f.size() >= 5 ? ParseInt32(f[0]) : std::nullopt;
     std::optional<int32_t> dataLength = f.size() >= 5 ? ParseInt32(f[1]) : std::nullopt;
     if (!amount || !dataLength) {
-        // The server never hears of this purchase, so nothing is left to wait for.
+        // The server never hears of this purchase, so nothing is left to wait for; left open, the
+        // wait panel's time-out would report the game connection as failed.
         engine::Debug::LogError("Message_VerifyTransaction: a transaction text of " + std::to_string(text.size()) +
                                 " bytes could not be read; dropped");
         CloseWaitPanel();
@@ -376,6 +379,10 @@ void IAPBehaviour::InitIAPBehaviour(const std::string& callBack, const std::vect
 }
 
 void IAPBehaviour::GetProductsInfo(const std::vector<std::string>& pids) {
+    if (pids.empty()) {
+        engine::Debug::LogError("GetProductsInfo: no product ids; nothing asked");
+        return;
+    }
     std::string joined;
     for (size_t i = 0; i < pids.size(); ++i) {
         if (i) joined += ';';

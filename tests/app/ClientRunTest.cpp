@@ -412,7 +412,7 @@ TEST_F(ClientRun, TheStorePayScriptBuysAProductInStoreCoinsAndOpensThePassportSc
                                 "store SDK: the purchase asks for the coin balance", "view:购买 is there",
                                 "store SDK: the purchase asks for the deduction", "view:支付成功 is there",
                                 // (a shot step starts, then waits for the screen sliding in)
-                                "args = ret=0", "shot StorePassport", "client: device screen \"PassPortViewController\" appeared",
+                                "shot StorePassport", "client: device screen \"PassPortViewController\" appeared",
                                 "shot StoreService", "client: device screen \"CustomServerViewController\" appeared",
                                 "view:客服热线 is gone"},
                                {"POST /store/platform/sdk/login", "GET /store/platform/sdk/user/balance",

@@ -98,7 +98,7 @@ protected:
     ChannelInbox* inbox = nullptr;
 };
 
-TEST_F(ChannelPlugin, InitialisesTheStoreSdkOnceAndReportsItsCode) {
+TEST_F(ChannelPlugin, InitialisesTheStoreSdkOnceAndReportsTheSameEmptyMessageEitherWay) {
     Init("7", false);
     Init("7", false);  // a second initialisation replaces the observations
     auto inits = sdk->CallsOf("veskoInit");
@@ -109,7 +109,8 @@ TEST_F(ChannelPlugin, InitialisesTheStoreSdkOnceAndReportsItsCode) {
     FakeStoreSdk::Post(game::native::kVmcInitFail);
     FakeStoreSdk::Post(game::native::kVmcLoginSucceed);
     world.Step();
-    EXPECT_EQ(inbox->Of("OnonInitFinishedCallback"), (std::vector<std::string>{"ret=0", "ret=1"}));
+    // Success and failure arrive alike: the code is not passed on.
+    EXPECT_EQ(inbox->Of("OnonInitFinishedCallback"), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(inbox->Of("OnonLoginFinishedCallback").size(), 1u) << "each handler runs once per notification";
 }
 
@@ -270,7 +271,7 @@ TEST_F(ChannelPlugin, AnUnconfiguredServiceAnswersTheEmptyOrder) {
     EXPECT_EQ(Order(0), "");
 }
 
-TEST_F(ChannelPlugin, PaymentGoesToTheStoreSdkAndItsResultComesBack) {
+TEST_F(ChannelPlugin, PaymentGoesToTheStoreSdkAndItsResultStaysThere) {
     Init("7", false);
     U3DCallPayFunction("acc", "3", "SERIAL-1", "prod-6", 6, "600", "Gems", "60 gems", "b", "f", "x");
     auto pay = sdk->CallsOf("veskoUniPayAsyn");
@@ -281,8 +282,8 @@ TEST_F(ChannelPlugin, PaymentGoesToTheStoreSdkAndItsResultComesBack) {
     FakeStoreSdk::Post(game::native::kComplatformMessage, {{"code", "x"}, {"msg", ""}});
     // The pop-up SDK's own order results share the order notification's name: not ours.
     FakeStoreSdk::Post(game::native::kPaymentOrderCallback, {{"orderNo", "POPUP"}, {"status", "success"}});
-    world.Step();
-    EXPECT_EQ(inbox->Of("OnonPayCallbackCallback"), (std::vector<std::string>{"ret=0", "ret=3041", "ret=-1"}));
+    world.Step(2);
+    EXPECT_TRUE(inbox->Of("OnonPayCallbackCallback").empty()) << "the store SDK's payment result is not forwarded";
     EXPECT_TRUE(inbox->Of("OnonPaymentCreateNoOrderCallbackCallback").empty());
 }
 
@@ -297,9 +298,9 @@ TEST_F(ChannelPlugin, WithoutALinkedSdkTheEntriesOnlyRecord) {
     EXPECT_EQ(native().CountOf("U3DCallCreateOrderNoFunction"), 1u);
 }
 
-// The road through the facade: initialised, signed in, an order number and a payment result,
-// each read at "MessageName" as the facade reads it.
-TEST_F(ChannelPlugin, TheFacadeLogsInGetsAnOrderAndAPaymentResult) {
+// The road through the facade: initialised, signed in, an order number, each read at
+// "MessageName" as the facade reads it; the payment's result is not sent back.
+TEST_F(ChannelPlugin, TheFacadeLogsInAndGetsAnOrder) {
     http.SetReply("/pay/api/payment/orderno/create", {200, R"({"status":"success","data":{"orderno":"R-77"}})"});
     facade().AwakeInit(game::VeskoPluginsUtils::InitFinishedHandler(this, [](const std::string&) {}));
     facade().AnySDKIOSInit("app-id", "app-key", "9", "7", false);
@@ -322,8 +323,8 @@ TEST_F(ChannelPlugin, TheFacadeLogsInGetsAnOrderAndAPaymentResult) {
     EXPECT_EQ(orders, std::vector<std::string>{"R-77"});
 
     FakeStoreSdk::Post(game::native::kComplatformMessage, {{"code", "0"}, {"msg", "ok"}});
-    world.Step();
-    EXPECT_EQ(inbox->Of("OnonPayCallbackCallback"), std::vector<std::string>{"ret=0"});
+    world.Step(2);
+    EXPECT_TRUE(inbox->Of("OnonPayCallbackCallback").empty());
 }
 
 }  // namespace

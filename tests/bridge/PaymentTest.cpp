@@ -137,6 +137,12 @@ TEST_F(Payment, AppStoreRequestsNeedAnInitialisedComponent) {
     ASSERT_EQ(products.size(), 2u);
     EXPECT_EQ(products[0].args[0].text, "gems60;gems300");
     EXPECT_EQ(native().CallsOf("U3DAppStorePayInit").at(0).args.at(0).text, "MessageName");
+    // An id list has no empty form: none asks the store nothing.
+    game::IAPBehaviour::GetProductsInfo({});
+    game::IAPBehaviour::GetProductsInfo({"gems60"});
+    products = native().CallsOf("U3D_getProductsInfo");
+    ASSERT_EQ(products.size(), 3u);
+    EXPECT_EQ(products[2].args[0].text, "gems60");
     facade().U3DPurchasedTransaction("gems60");
     facade().RemoveVerifyReceipt("o1");
     EXPECT_EQ(native().CountOf("U3D_PurchasedTransaction"), 1u);

@@ -222,8 +222,10 @@ TEST_F(ReceiversTest, OnlyThePostedPreLoginLogIsUploadedAndAFailedUploadKeepsIt)
     EXPECT_EQ(NativeSide::Instance().CountOf("U3DSendFileToServer"), 1u);
     EXPECT_EQ(log.Count("refused to upload"), 1u);
 
-    // The upload's end: "fail" keeps the file, another result deletes it, no "=" keeps it.
+    // The upload's end: "fail" keeps the file (also with more pairs behind it), another result
+    // deletes it, no "=" keeps it.
     Native("UpdateNetworkSendEnd", "serialNumber=fail");
+    Native("UpdateNetworkSendEnd", "serialNumber=fail&code=3");
     Native("UpdateNetworkSendEnd", "serialNumber");
     EXPECT_EQ(log.Count("==========DeleteLog==========="), 0u);
     Native("UpdateNetworkSendEnd", "serialNumber=A1");

@@ -230,6 +230,8 @@ TEST_F(StatisticsPlugin, SharesGoOutOnlyWhenTheChatApplicationIsInstalled) {
     EXPECT_EQ(p.text, "Ann won");
     EXPECT_EQ(p.fontName, "Helvetica");
     EXPECT_EQ(p.fontSize, 26);
+    EXPECT_TRUE(p.textCentered);
+    EXPECT_EQ(p.textColor, "white");
     EXPECT_EQ(p.scale, 2);
     EXPECT_EQ(sent[1].message.jpegQuality, 0.75);
 

@@ -120,7 +120,7 @@ protected:
 TEST_F(StoreChannelLogin, TheScreenSignsInAndASecondRunLogsInThroughTheOnlineCheck) {
     U3DCallInitFunction("MessageName", "app-id", "app-key", "9", "7", false);
     ASSERT_TRUE(Until([&] { return !inbox->inits.empty(); }));
-    EXPECT_EQ(inbox->inits[0], "ret=0");
+    EXPECT_EQ(inbox->inits[0], "") << "the initialisation's answer carries nothing";
     EXPECT_EQ(On(peers::StoreScripts::kAppKeyPath), 1u);
 
     U3DCallLoginFunction();
@@ -155,10 +155,10 @@ TEST_F(StoreChannelLogin, TheScreenSignsInAndASecondRunLogsInThroughTheOnlineChe
 }
 
 // The purchase from the bridge's pay entry after the login: the balance at the store service,
-// the SDK's alert with the coins and the price, "购买", the deduction with the order number, the
-// toast and the game's pay result; too few coins lead to the pay-way list; the floating button's
-// user centre shows the balance.
-TEST_F(StoreChannelLogin, APurchaseFromThePayEntryIsPaidInStoreCoinsAndTheGameHearsTheResult) {
+// the SDK's alert with the coins and the price, "购买", the deduction with the order number and
+// the toast; the result stays with the SDK (the game hears of the purchase from its server); too
+// few coins lead to the pay-way list; the floating button's user centre shows the balance.
+TEST_F(StoreChannelLogin, APurchaseFromThePayEntryIsPaidInStoreCoinsAndItsResultStaysWithTheSdk) {
     SignIn();
     store.SetCoins("10001", 600);
     const std::string identity = sdk::MKVCPToolConstants::getInstance().userInfo->identity.value_or("");
@@ -170,13 +170,13 @@ TEST_F(StoreChannelLogin, APurchaseFromThePayEntryIsPaidInStoreCoinsAndTheGameHe
     EXPECT_EQ(Param(balance[0], "nUserId"), "10001");
     EXPECT_EQ(Alert()->message, "您还剩600个米诺币，是否花费600个购买");
     ASSERT_TRUE(ViewDriver::Tap("购买"));
-    ASSERT_TRUE(Until([&] { return !inbox->pays.empty(); }));
+    ASSERT_TRUE(Until([&] { return Toast("支付成功"); }));
+    world.Step(2);
     const auto deduct = Requests(peers::StoreScripts::kDeductPath);
     ASSERT_EQ(deduct.size(), 1u);
     EXPECT_EQ(Param(deduct[0], "cOrderNum"), "SERIAL-77");
     EXPECT_EQ(Param(deduct[0], "iOrderMoney"), "600");
-    EXPECT_TRUE(Toast("支付成功"));
-    EXPECT_EQ(inbox->pays, std::vector<std::string>{"ret=0"});
+    EXPECT_TRUE(inbox->pays.empty()) << "no payment result reaches the game side";
     EXPECT_EQ(store.Coins("10001"), 0);
 
     // Too few coins now: "充值" opens the pay-way list over the game.
@@ -190,7 +190,7 @@ TEST_F(StoreChannelLogin, APurchaseFromThePayEntryIsPaidInStoreCoinsAndTheGameHe
     ASSERT_TRUE(Until([&] { return ViewDriver::Find("支付宝") != nullptr; }));
     ASSERT_TRUE(ViewDriver::Tap("payWayBack"));
     ViewDriver::FinishAnimations();
-    EXPECT_EQ(inbox->pays.size(), 1u) << "a top-up reports no purchase";
+    EXPECT_TRUE(inbox->pays.empty()) << "a top-up reports no purchase";
 
     // The floating button's user centre: the passport screen with the service's balance.
     store.SetCoins("10001", 45);

@@ -209,8 +209,9 @@ void VeskoAnySDKPlugin::sendU3dMessage(const char* method, const Pairs& pairs) {
     engine::SendMessage(gameObjectName_, method, BuildKeyValuePayload(pairs));
 }
 
-void VeskoAnySDKPlugin::onInitFinished(int code) {
-    sendU3dMessage("OnonInitFinishedCallback", {{"ret", std::to_string(code)}});
+void VeskoAnySDKPlugin::onInitFinished(int /*code*/) {
+    // The same empty message for success and failure: the game side reads no result from it.
+    sendU3dMessage("OnonInitFinishedCallback", {});
 }
 
 void VeskoAnySDKPlugin::onLoginFinished(int ret, const std::string& uin, const std::string& sessionId,
@@ -426,19 +427,9 @@ void ResponseClient::OnRequestTraceOrderNotification(const device::Notification&
     if (VeskoAnySDKPlugin* delegate = Delegate()) delegate->onPaymentCreateNoOrderCallBack(ValueOf(n, "orderNo"));
 }
 
-void ResponseClient::OnPaymentCallBackNotification(const device::Notification& n) {
-    VeskoAnySDKPlugin* delegate = Delegate();
-    if (!delegate) return;
-    const std::string code = ValueOf(n, "code");
-    int ret = -1;
-    auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), ret);
-    if (ec != std::errc() || end != code.data() + code.size() || code.empty()) {
-        // Not a result code: reported as a failed payment, never as a success.
-        engine::Debug::LogWarning("channel plug-in: a payment result without a numeric code");
-        ret = -1;
-    }
-    delegate->onPayCallBack(ret, ValueOf(n, "msg"));
-}
+// The store SDK shows its own payment result; the game hears of the purchase from its server,
+// so no payment result goes to the game side.
+void ResponseClient::OnPaymentCallBackNotification(const device::Notification&) {}
 
 void ResetChannelPlugin() {
     RequireOrderLogic::Reset();

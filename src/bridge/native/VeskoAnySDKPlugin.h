@@ -3,12 +3,13 @@
 // linked store SDK (StoreSdk.h), shows its log-in, asks the publisher's order service for an
 // order number and starts the store SDK's payment, and turns the SDK's notifications into engine
 // messages for AnySDKUtil, sent to the object named at initialisation:
-//   OnonInitFinishedCallback                  "ret" 0 (succeeded) or 1 (failed)
+//   OnonInitFinishedCallback                  empty, whether the SDK started or failed
 //   OnonLoginFinishedCallback                 "ret" 2 (signed in), 1 (failed), 0 (left the
 //                                             log-in); "uin", "sessionId", "loginStr"
 //   OnonLogoutFinishedCallback                "msg"
 //   OnonPaymentCreateNoOrderCallbackCallback  "order" (empty: the request failed)
-//   OnonPayCallbackCallback                   "ret" = the store SDK's payment result code
+//   OnonPayCallbackCallback                   "ret" (onPayCallBack); nothing calls it: the
+//                                             store SDK's payment result stays with the SDK
 //
 //   VeskoAnySDKPlugin   the delegate: remembers the target name and sends the messages
 //   VeskoAnySDK         the class operations the entry functions call

@@ -128,6 +128,8 @@ device::ComposedPicture VeskoComPlugin::screenShotView(const std::string& imageN
     picture.text = content;
     picture.fontName = "Helvetica";
     picture.fontSize = 26;
+    picture.textCentered = true;
+    picture.textColor = "white";
     picture.opaque = false;
     picture.scale = device::DeviceFacts::screenScale();
     return picture;

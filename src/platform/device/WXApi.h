@@ -20,6 +20,8 @@ struct ComposedPicture {
     std::string text;
     std::string fontName;
     double fontSize = 0;
+    bool textCentered = false;            // the text centred in its label (else left-aligned)
+    std::string textColor = "black";      // the text's colour by name
     bool opaque = false;
     double scale = 1;
 };
