@@ -30,7 +30,9 @@ constexpr const char* kGrid = "Info/Attri/Grid";
 constexpr const char* kGemBlock = "Info/Attri/Grid/GemInfo";
 const engine::Vector3 kGemBlockPos{0, -30, 0};
 
-// The addition: what the property adds above the table value, never a negative.
+// The addition: what the property adds above the table value, never a negative. Guards the
+// all-zero property record HeroData::GetEquipBasePropertyRe answers: taken as base - table it
+// would show every row as its own value followed by that value negated.
 Pair Ints(int32_t table, int32_t base) {
     Pair p;
     p.ints[0] = table;

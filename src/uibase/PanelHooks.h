@@ -15,6 +15,10 @@
 //                                it is destroyed, its tree still whole: the hero list takes back
 //                                the cells it keeps across openings
 //                                (features/hero/NewHerosUIPanel.cpp: KeepCells).
+//   DialogShowing                the dialog passes true when it is filled and false when it
+//                                closes: the hero line-up hides its relation effects under a
+//                                dialog and shows them again unless the hero detail screen is
+//                                open (features/hero/NewHerosUIPanel.cpp).
 namespace engine {
 class GameObject;
 }
@@ -29,6 +33,8 @@ struct PanelHooks {
     static Notice PanelOpening;
     using Closing = void (*)(engine::GameObject* panel);
     static Closing PanelClosing;
+    using Showing = void (*)(bool showing);
+    static Showing DialogShowing;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "uibase/PanelHooks.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -62,7 +63,8 @@ void SystemInfoPanel::Init(const std::string& text, PromptHandler okHandler, std
                            const std::optional<std::string>& okStr, bool showCancel, PromptHandler cancleHandler,
                            const std::optional<std::string>& cancelStr) {
     if (!m_labelContent) FindChildren();
-    // Call point of the hero line-up screen: it hides its relation effects under a dialog.
+    // The hero line-up screen hides its relation effects under a dialog.
+    if (PanelHooks::DialogShowing) PanelHooks::DialogShowing(true);
     if (m_labelContent) m_labelContent->set_text(text);
     m_promptHandler = std::move(okHandler);
     m_promptCancleHandler = std::move(cancleHandler);
@@ -121,7 +123,8 @@ void SystemInfoPanel::OnClickHandler(engine::GameObject* go) {
 }
 
 void SystemInfoPanel::CloseUI() {
-    // Call point of the hero line-up screen: it shows its relation effects again.
+    // The hero line-up screen shows its relation effects again (not under the hero detail).
+    if (PanelHooks::DialogShowing) PanelHooks::DialogShowing(false);
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("SystemInfoPanel");
 }
 

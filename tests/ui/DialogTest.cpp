@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "features/hero/NewHeroDetailUIlPanel.h"
+#include "features/hero/NewHerosUIPanel.h"
 #include "features/stages/UG_Main.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UICamera.h"
@@ -157,6 +159,35 @@ TEST_F(DialogTest, ASecondDialogReplacesTextHandlersAndParameter) {
     EXPECT_EQ(SystemInfoPanel::get_Instance()->m_labelContent->color(), engine::Color(1, 0, 0, 1));
     ASSERT_TRUE(Tap("ButtonEnter"));
     EXPECT_EQ(calls, std::vector<std::string>{"second:2"});
+}
+
+TEST_F(DialogTest, ADialogCoversTheLineUpsRelationEffects) {
+    GameObject* lineUpGo = GameObject::Create("NewHerosUIPanel");
+    auto* lineUp = lineUpGo->AddComponent<game::NewHerosUIPanel>();
+    world.Step();
+    ASSERT_TRUE(lineUp->fetterEffectShown());
+
+    // OK, Cancel and the close button all bring them back.
+    for (const char* button : {"ButtonEnter", "ButtonCancel", "BtnClose"}) {
+        SCOPED_TRACE(button);
+        mgr().ShowDialog("Sell?", nullptr, nullptr, true);
+        SystemInfoPanel::get_Instance()->ShowBtnClose();
+        world.Step();
+        EXPECT_FALSE(lineUp->fetterEffectShown());
+        ASSERT_TRUE(Tap(button));
+        world.Step();
+        EXPECT_TRUE(Open().empty());
+        EXPECT_TRUE(lineUp->fetterEffectShown());
+    }
+
+    // Under the hero detail screen they stay hidden after the dialog.
+    GameObject* detailGo = GameObject::Create("NewHeroDetailUIlPanel");
+    detailGo->AddComponent<game::NewHeroDetailUIlPanel>();
+    world.Step();
+    mgr().ShowDialog("Sell?", nullptr, nullptr, true);
+    world.Step();
+    ASSERT_TRUE(Tap("ButtonEnter"));
+    EXPECT_FALSE(lineUp->fetterEffectShown());
 }
 
 TEST_F(DialogTest, ADialogBroughtToTheFrontJoinsARunningTutorial) {

@@ -61,6 +61,14 @@ namespace {
     PanelHooks::PanelClosing = [](engine::GameObject* panel) {
         if (auto* screen = panel ? panel->GetComponent<NewHerosUIPanel>() : nullptr) screen->KeepCells();
     };
+    // A dialog covers the relation effects; its close shows them again unless the hero detail
+    // screen is open over the line-up.
+    PanelHooks::DialogShowing = [](bool showing) {
+        NewHerosUIPanel* lineUp = NewHerosUIPanel::get_Instance();
+        if (!lineUp) return;
+        if (showing) lineUp->HideOrShowFetterEffect(false);
+        else if (!NewHeroDetailUIlPanel::get_Instance()) lineUp->HideOrShowFetterEffect(true);
+    };
     return true;
 }();
 }  // namespace
