@@ -166,6 +166,8 @@ TEST_F(SettingsPanelTest, GraphicsSliderBetweenStopsChangesNothing) {
 namespace {
 
 constexpr const char* kEnc = "UI Root/Camera/SettingsPanel/RealPanel/Encash/";
+constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/";
+constexpr const char* kInfo = "UI Root/Camera/SystemInfoPanel/RealPanel/Info/";
 
 TEST_F(SettingsPanelTest, RedeemCodeEmptyRefusedAndReplyResetsEntryAfterClose) {
     ASSERT_NE(Open(), nullptr);
@@ -176,13 +178,19 @@ TEST_F(SettingsPanelTest, RedeemCodeEmptyRefusedAndReplyResetsEntryAfterClose) {
     ASSERT_NE(encash, nullptr);
     ASSERT_TRUE(encash->m_Input && encash->m_fadeTexture);
 
-    // An empty code: the refusal text, the sprite stays low.
+    // An empty code: the refusal text, the sprite stays low, no waiting dialog.
     ASSERT_TRUE(world.Tap(std::string(kEnc) + "RealPanel/BtnOk"));
+    EXPECT_EQ(world.LabelText(std::string(kTip) + "LabelContent"), "text SettingsPanel_42");
     EXPECT_EQ(encash->m_fadeTexture->depth(), game::EncashPanel::kFadeLowered);
+    EXPECT_FALSE(Active("UI Root/Camera/SystemInfoPanel"));
 
     encash->m_Input->set_value("Gift 2026");
     ASSERT_TRUE(world.Tap(std::string(kEnc) + "RealPanel/BtnOk"));
     EXPECT_EQ(encash->m_fadeTexture->depth(), game::EncashPanel::kFadeRaised);
+    // The waiting dialog: its text and a single "关闭" button.
+    EXPECT_EQ(world.LabelText(std::string(kInfo) + "LabelContent"), "兑换码校验中，请稍等！");
+    EXPECT_EQ(world.LabelText(std::string(kInfo) + "ButtonEnter/Label"), "关闭");
+    EXPECT_FALSE(Active(std::string(kInfo) + "ButtonCancel"));
 
     // Closed while waiting (the waiting dialog covers the screen, so through the handler): the
     // reply still resets it.
@@ -194,6 +202,9 @@ TEST_F(SettingsPanelTest, RedeemCodeEmptyRefusedAndReplyResetsEntryAfterClose) {
     game::RoleMsgReceiver::receiveExchangeCodeResp(game::RoleMsgReceiver::SERVER_EXCHANGE_CODE_RESP, nullptr, resp);
     EXPECT_EQ(encash->m_fadeTexture->depth(), game::EncashPanel::kFadeLowered);
     EXPECT_EQ(encash->m_Input->value(), "");
+    // The waiting dialog gave way to the success dialog.
+    EXPECT_EQ(world.LabelText(std::string(kInfo) + "LabelContent"), "兑换成功，物品请查收邮件！");
+    EXPECT_EQ(world.LabelText(std::string(kInfo) + "ButtonEnter/Label"), "关闭");
 }
 
 }  // namespace
