@@ -35,9 +35,11 @@ void AnimationEmoticon::Show(const Emoticon* row) {
     s->set_rawPivot(widgets::UIWidget::Pivot::Left);
     s->set_width(row->width());
     s->set_height(row->height());
-    // A broken frame list ends Show here, before any sprite name is set (logged by the row).
+    // The Show whose frame lookup met a broken frame list ends here, before any sprite name is
+    // set (logged by the row). Later Shows take the shorter list the row kept, as any other.
+    const bool brokenBefore = row->framesBroken();
     if (row->isAnimation()) row->GetFrames();
-    if (row->framesBroken()) return;
+    if (row->framesBroken() && !brokenBefore) return;
     if (HasAnimation()) {
         currentFrame = 0;  // the next frame step sets the sprite name
     } else {

@@ -203,6 +203,7 @@ TEST_F(SettingsPanelTest, RedeemCodeEmptyRefusedAndReplyResetsEntryAfterClose) {
     EXPECT_EQ(encash->m_fadeTexture->depth(), game::EncashPanel::kFadeLowered);
     EXPECT_EQ(encash->m_Input->value(), "");
     // The waiting dialog gave way to the success dialog.
+    world.Step();
     EXPECT_EQ(world.LabelText(std::string(kInfo) + "LabelContent"), "兑换成功，物品请查收邮件！");
     EXPECT_EQ(world.LabelText(std::string(kInfo) + "ButtonEnter/Label"), "关闭");
 }
