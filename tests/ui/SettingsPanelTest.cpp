@@ -97,6 +97,12 @@ TEST_F(SettingsPanelTest, OpensWithNoSubPanelAndSwitchesStorePreferences) {
     EXPECT_EQ(game::CommonData::Instance().get_m_fSoundVolume(), 0.0f);
     ASSERT_TRUE(world.Tap(std::string(kBtns) + "FunctionBtn_2"));
     EXPECT_EQ(game::CommonData::Instance().get_m_fSoundVolume(), 1.0f);
+
+    // No account remembered on this device: neither a name nor a password mask.
+    ASSERT_TRUE(world.Tap(std::string(kBtns) + "FunctionBtn_5"));
+    ASSERT_TRUE(Active(std::string(kRoot) + "AccountInfo"));
+    EXPECT_EQ(world.LabelText(std::string(kRoot) + "AccountInfo/RealPanel/Account/Label"), "");
+    EXPECT_EQ(world.LabelText(std::string(kRoot) + "AccountInfo/RealPanel/Pwd/Label"), "");
 }
 
 TEST_F(SettingsPanelTest, ShareHiddenByConfigurationAndAccountSubPanelShownAndHiddenByTimer) {
