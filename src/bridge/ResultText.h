@@ -4,7 +4,8 @@
 //
 // Texts are split as they arrive: at every separator, empty pieces included, keys compared
 // exactly. After splitting, each part has "%25", "%26" and "%3D" turned back into "%", "&" and
-// "=" (what the native payload builder writes for them); any other "%" stays as it is.
+// "=" (what the native payload builder writes for them, so that a value holding "&" or "=" is
+// not cut into a wrong pair); any other "%" stays as it is.
 //
 // A text a reader cannot accept is a format error: the reader says so in its result (with the
 // reason) and throws nothing; the delivery that called it logs one error line and stops.

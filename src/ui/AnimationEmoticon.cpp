@@ -14,6 +14,8 @@ ENGINE_REGISTER_COMPONENT(AnimationEmoticon);
 widgets::UISprite* AnimationEmoticon::GetSprite() {
     if (!sprite && gameObject() != nullptr) sprite = gameObject()->GetComponent<widgets::UISprite>();
     if (!sprite) {
+        // A prefab without its sprite widget: logged, and the callers skip the widget steps
+        // rather than fault.
         engine::Debug::LogError("AnimationEmoticon: no UISprite on " +
                                 (gameObject() != nullptr ? gameObject()->name() : std::string("?")));
     }
@@ -35,9 +37,11 @@ void AnimationEmoticon::Show(const Emoticon* row) {
     s->set_rawPivot(widgets::UIWidget::Pivot::Left);
     s->set_width(row->width());
     s->set_height(row->height());
-    // A broken frame list ends Show here, before any sprite name is set (logged by the row).
+    // The Show whose frame lookup met a broken frame list ends here, before any sprite name is
+    // set (logged by the row). Later Shows take the shorter list the row kept, as any other.
+    const bool brokenBefore = row->framesBroken();
     if (row->isAnimation()) row->GetFrames();
-    if (row->framesBroken()) return;
+    if (row->framesBroken() && !brokenBefore) return;
     if (HasAnimation()) {
         currentFrame = 0;  // the next frame step sets the sprite name
     } else {
@@ -52,6 +56,7 @@ void AnimationEmoticon::SetDepth(int depth) {
 bool AnimationEmoticon::AnimationUpdate() {
     const auto& frames = *config->GetFrames();
     const float now = engine::Time::time();
+    // An index left from another row's longer list never reads past this one.
     if (currentFrame < 0 || currentFrame >= static_cast<int>(frames.size())) currentFrame = 0;
     const Frame& f = frames[static_cast<size_t>(currentFrame)];
     if (now - currentTime < f.time) return true;

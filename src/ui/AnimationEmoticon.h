@@ -23,7 +23,8 @@ class AnimationEmoticon : public RecyclableMonoBehaviour {
 public:
     // Shows a row; the same row again changes nothing (its frame and time run on). Lays the
     // sprite out from its left middle at the row's width and height; a still row sets the sprite
-    // name at once, an animated one at the next frame step.
+    // name at once, an animated one at the next frame step. The Show that first parses a broken
+    // frame list stops before setting a sprite name; later ones go on with the frames kept.
     void Show(const Emoticon* config);
     void SetDepth(int depth);
     // The sprite widget on this object, looked up again when the cached one is gone.

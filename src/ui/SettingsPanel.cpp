@@ -271,9 +271,11 @@ void AccountInfoPanel::InitAccountInfo() {
         t = transform()->Find("Texture");
         m_CloseBtn = t ? Listener::Get(t->gameObject()) : nullptr;
         m_UITrans = transform()->Find("RealPanel");
-        if (m_AccountLabel) m_AccountLabel->set_text(engine::PlayerPrefs::GetString("Account"));
-        // A fixed mask: the password is not read from the credential store at all.
-        if (m_PasswordLabel) m_PasswordLabel->set_text(kPasswordMask);
+        const std::string account = engine::PlayerPrefs::GetString("Account");
+        if (m_AccountLabel) m_AccountLabel->set_text(account);
+        // A fixed mask for the password remembered with the account (none without one): the
+        // password is not read from the credential store at all.
+        if (m_PasswordLabel) m_PasswordLabel->set_text(account.empty() ? "" : kPasswordMask);
         if (m_CloseBtn) m_CloseBtn->onClick += Listener::VoidDelegate::Handler(this, &AccountInfoPanel::OnCloseBtnClick);
     } catch (const std::exception& e) {
         Logger::LogError(std::string("[AccountInfoPanel]-") + e.what());

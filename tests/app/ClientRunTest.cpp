@@ -1951,11 +1951,16 @@ TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
         {"share.play", nullptr,
          {"client: panel \"SettingsPanel\" opened", "client: panel \"WeChatShareUIPanel\" opened",
           "client: panel \"PackageGainPanel\" opened"}},
-        // The notification settings asked for and shown; the log-out back to the role selection.
+        // The graphics settings; a gift code refused empty (nothing sent) and then by the server;
+        // the notification settings asked for and shown; the log-out back to the role selection.
         {"settings.play", nullptr,
-         {"client: panel \"PushSettingsUIPanel\" opened", "PushSettingsUIPanel is gone",
+         {"client: panel \"SettingsPanel\" opened", "GraphicsInfo is gone",
+          "client: dialog \"SystemInfoWordTipsPanel\": \"请输入兑换码\"", "ChatInput/Label is there, showing \"GIFT2026\"",
+          "client: sent 0xA02E", "client: dialog \"SystemInfoWordTipsPanel\": \"操作失败\"", "Encash is gone",
+          "client: panel \"PushSettingsUIPanel\" opened", "PushSettingsUIPanel is gone",
           "SceneManager: loaded scene \"Login\"", "client: panel \"CreateSelectRolePanel\" opened"},
-         {"game server got message 0xB301, answered 0xB302\n", "game server got message 0xA015, answered 0xA016\n"}},
+         {"game server got message 0xA02E, answered 0xA02F\n", "game server got message 0xB301, answered 0xB302\n",
+          "game server got message 0xA015, answered 0xA016\n"}},
     };
     for (const PlayRun& run : runs) {
         SCOPED_TRACE(run.script);

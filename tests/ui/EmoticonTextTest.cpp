@@ -172,6 +172,13 @@ TEST_F(EmoticonTest, BadFrameListsKeepTheFramesBeforeTheBadEntry) {
     EXPECT_EQ(angry->GetFrames()->size(), 1u);
     EXPECT_TRUE(angry->framesBroken());
     EXPECT_TRUE(a->HasAnimation());
+    // A later Show of that row goes on with the kept frame, as for any animated row.
+    AnimationEmoticon* c = MakeSprite();
+    c->currentFrame = 3;
+    c->Show(angry);
+    EXPECT_EQ(c->currentFrame, 0);
+    world.Advance(0.3f);
+    EXPECT_EQ(c->GetSprite()->spriteName(), "emo_angry_0");
     // A bad first entry: an empty list, so not animated; a trailing ';' is an empty entry.
     Emoticon first("/f", "oops;f1:0.5", 20, 20, true);
     Emoticon trailing("/t", "t0:0.5;", 20, 20, true);

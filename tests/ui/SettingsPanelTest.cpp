@@ -97,6 +97,12 @@ TEST_F(SettingsPanelTest, OpensWithNoSubPanelAndSwitchesStorePreferences) {
     EXPECT_EQ(game::CommonData::Instance().get_m_fSoundVolume(), 0.0f);
     ASSERT_TRUE(world.Tap(std::string(kBtns) + "FunctionBtn_2"));
     EXPECT_EQ(game::CommonData::Instance().get_m_fSoundVolume(), 1.0f);
+
+    // No account remembered on this device: neither a name nor a password mask.
+    ASSERT_TRUE(world.Tap(std::string(kBtns) + "FunctionBtn_5"));
+    ASSERT_TRUE(Active(std::string(kRoot) + "AccountInfo"));
+    EXPECT_EQ(world.LabelText(std::string(kRoot) + "AccountInfo/RealPanel/Account/Label"), "");
+    EXPECT_EQ(world.LabelText(std::string(kRoot) + "AccountInfo/RealPanel/Pwd/Label"), "");
 }
 
 TEST_F(SettingsPanelTest, ShareHiddenByConfigurationAndAccountSubPanelShownAndHiddenByTimer) {
@@ -166,6 +172,8 @@ TEST_F(SettingsPanelTest, GraphicsSliderBetweenStopsChangesNothing) {
 namespace {
 
 constexpr const char* kEnc = "UI Root/Camera/SettingsPanel/RealPanel/Encash/";
+constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/";
+constexpr const char* kInfo = "UI Root/Camera/SystemInfoPanel/RealPanel/Info/";
 
 TEST_F(SettingsPanelTest, RedeemCodeEmptyRefusedAndReplyResetsEntryAfterClose) {
     ASSERT_NE(Open(), nullptr);
@@ -176,13 +184,19 @@ TEST_F(SettingsPanelTest, RedeemCodeEmptyRefusedAndReplyResetsEntryAfterClose) {
     ASSERT_NE(encash, nullptr);
     ASSERT_TRUE(encash->m_Input && encash->m_fadeTexture);
 
-    // An empty code: the refusal text, the sprite stays low.
+    // An empty code: the refusal text, the sprite stays low, no waiting dialog.
     ASSERT_TRUE(world.Tap(std::string(kEnc) + "RealPanel/BtnOk"));
+    EXPECT_EQ(world.LabelText(std::string(kTip) + "LabelContent"), "text SettingsPanel_42");
     EXPECT_EQ(encash->m_fadeTexture->depth(), game::EncashPanel::kFadeLowered);
+    EXPECT_FALSE(Active("UI Root/Camera/SystemInfoPanel"));
 
     encash->m_Input->set_value("Gift 2026");
     ASSERT_TRUE(world.Tap(std::string(kEnc) + "RealPanel/BtnOk"));
     EXPECT_EQ(encash->m_fadeTexture->depth(), game::EncashPanel::kFadeRaised);
+    // The waiting dialog: its text and a single "关闭" button.
+    EXPECT_EQ(world.LabelText(std::string(kInfo) + "LabelContent"), "兑换码校验中，请稍等！");
+    EXPECT_EQ(world.LabelText(std::string(kInfo) + "ButtonEnter/Label"), "关闭");
+    EXPECT_FALSE(Active(std::string(kInfo) + "ButtonCancel"));
 
     // Closed while waiting (the waiting dialog covers the screen, so through the handler): the
     // reply still resets it.
@@ -194,6 +208,10 @@ TEST_F(SettingsPanelTest, RedeemCodeEmptyRefusedAndReplyResetsEntryAfterClose) {
     game::RoleMsgReceiver::receiveExchangeCodeResp(game::RoleMsgReceiver::SERVER_EXCHANGE_CODE_RESP, nullptr, resp);
     EXPECT_EQ(encash->m_fadeTexture->depth(), game::EncashPanel::kFadeLowered);
     EXPECT_EQ(encash->m_Input->value(), "");
+    // The waiting dialog gave way to the success dialog.
+    world.Step();
+    EXPECT_EQ(world.LabelText(std::string(kInfo) + "LabelContent"), "兑换成功，物品请查收邮件！");
+    EXPECT_EQ(world.LabelText(std::string(kInfo) + "ButtonEnter/Label"), "关闭");
 }
 
 }  // namespace

@@ -203,8 +203,9 @@ TEST_F(SettingsPeerTest, ARedeemedCodeReachesTheServerAsTypedAndItsReplyShowsThe
     auto* encash = world.FindAny("UI Root/Camera/SettingsPanel/RealPanel/Encash")->GetComponent<EncashPanel>();
     ASSERT_NE(encash, nullptr);
 
-    // An empty code sends nothing.
+    // An empty code shows its text and sends nothing.
     ASSERT_TRUE(world.Tap(std::string(kEnc) + "RealPanel/BtnOk"));
+    EXPECT_EQ(world.LabelText(kTip), "text SettingsPanel_42");
     encash->m_Input->set_value(" Gift 2026");
     ASSERT_TRUE(world.Tap(std::string(kEnc) + "RealPanel/BtnOk"));
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xA02E));
@@ -214,6 +215,29 @@ TEST_F(SettingsPeerTest, ARedeemedCodeReachesTheServerAsTypedAndItsReplyShowsThe
     ASSERT_TRUE(RunUntil([&] {
         return world.LabelText(std::string(kInfo) + "LabelContent") == "兑换成功，物品请查收邮件！";
     }));
+    EXPECT_EQ(encash->m_fadeTexture->depth(), EncashPanel::kFadeLowered);
+    EXPECT_EQ(encash->m_Input->value(), "");
+}
+
+TEST_F(SettingsPeerTest, ARefusedCodeShowsTheServersErrorTextAndStillEmptiesTheEntry) {
+    RoleMsgReceiver::Regist();
+    auto reply = std::make_shared<ActiveCodeResp>();
+    reply->setResult(20001);
+    peer.OnMessage(0xA02E, RoleMsgReceiver::SERVER_EXCHANGE_CODE_RESP, reply);
+    const std::string expected = XmlFile::Instance().GetServerErrorText(20001);
+    ASSERT_FALSE(expected.empty());  // the bundled error table has it
+    ASSERT_TRUE(Open("SettingsPanel"));
+    ASSERT_TRUE(world.Tap(std::string(kBtns) + "FunctionBtn_8"));
+    world.Advance(0.3f);
+    auto* encash = world.FindAny("UI Root/Camera/SettingsPanel/RealPanel/Encash")->GetComponent<EncashPanel>();
+    ASSERT_NE(encash, nullptr);
+    encash->m_Input->set_value("USED-CODE");
+    ASSERT_TRUE(world.Tap(std::string(kEnc) + "RealPanel/BtnOk"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xA02E));
+
+    ASSERT_TRUE(RunUntil([&] { return world.LabelText(kTip) == expected; }));
+    engine::GameObject* dialog = world.FindAny("UI Root/Camera/SystemInfoPanel");
+    EXPECT_TRUE(dialog == nullptr || !dialog->activeInHierarchy());  // the waiting dialog closed
     EXPECT_EQ(encash->m_fadeTexture->depth(), EncashPanel::kFadeLowered);
     EXPECT_EQ(encash->m_Input->value(), "");
 }
