@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/CommonUtils.h"
+#include "core/Logger.h"
 #include "platform/engine/Debug.h"
 #include "tables/TableList.h"
 #include "tables/XmlFile.h"
@@ -24,7 +25,7 @@ bool IsSingleChipRecipe(const ChipComposeInfo& recipe, int32_t chipNo) {
 
 const PropInfo* ItemTables::GetPropInfo(int32_t no) const {
     const PropInfo* row = FindFirst(propInfoList, [&](const PropInfo& r) { return r.no == no; });
-    if (!row) engine::Debug::Log("无法找到道具：" + std::to_string(no));
+    if (!row) Logger::Log("无法找到道具：" + std::to_string(no));
     return row;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/CommonUtils.h"
-#include "platform/engine/Debug.h"
+#include "core/Logger.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableHandOver.h"
 #include "tables/TableLoading.h"
@@ -30,9 +30,9 @@ void ReadBuffEffects(std::string_view text, std::string_view table, int32_t rowN
         const int32_t buff = ParseTableInt(parts[0]);
         const int32_t value = ParseTableInt(parts[1]);
         if (out.emplace(buff, value).second) order.push_back(buff);
-        else
-            engine::Debug::LogError(std::string(table) + " @BuffEffects has repeat buffNo, buffNo:" +
-                                    std::to_string(buff) + " no: " + std::to_string(rowNo));
+        else  // a note for the table's author, debug builds only
+            Logger::LogError(std::string(table) + " @BuffEffects has repeat buffNo, buffNo:" +
+                             std::to_string(buff) + " no: " + std::to_string(rowNo));
     }
 }
 
@@ -489,7 +489,6 @@ bool StageLoaders::LoadMoneyActivityInfo() {
             monster.GW = ReadText(*p, "GW");
             monster.time = p->GetIntValue("time");
             monster.openObs = ParseTextList(ReadText(*p, "OpenObs"));
-            monster.dieOpenObs = ParseTextList(ReadText(*p, "DieOpenObs"));  // opened once the wave falls
             monster.nextGW = p->GetIntValue("NextGW");
             monster.storyPoint = p->GetIntValue("GuidePoint");
         }

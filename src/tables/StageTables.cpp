@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/Debug.h"
+#include "core/Logger.h"
 #include "tables/TableList.h"
 #include "tables/XmlFile.h"
 
@@ -84,7 +84,7 @@ const ScenePatrolInfo::PointInfo* StageTables::GetSceneNpcPatrolPointInfo(int32_
 
 const NpcInfo* StageTables::GetNpcInfo(int32_t npcNo) const {
     const NpcInfo* row = FindFirst(npcInfoList, [&](const NpcInfo& r) { return r.id == npcNo; });
-    if (!row) engine::Debug::Log("npc    " + std::to_string(npcNo));
+    if (!row) Logger::Log("npc    " + std::to_string(npcNo));
     return row;
 }
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "core/Logger.h"
 #include "core/TextFormat.h"
 #include "core/TextParse.h"
 #include "platform/engine/Debug.h"
@@ -104,7 +105,7 @@ void TextTables::AddDeviceResolutionXmlInfo(DeviceResolutionXmlInfo row) {
 
 std::string TextTables::GetFixedText(std::string_view key) const {
     if (const std::string* text = fixedTextDic.Find(key)) return *text;
-    engine::Debug::Log("无法找到FixedText,key: " + std::string(key));
+    Logger::Log("无法找到FixedText,key: " + std::string(key));
     return {};
 }
 

@@ -1,6 +1,6 @@
 #include "tables/XmlFile.h"
 
-#include "platform/engine/Debug.h"
+#include "core/Logger.h"
 
 namespace game {
 
@@ -14,7 +14,8 @@ void XmlFile::Reset() {
 }
 
 void LogRepeatedKey(const std::string& text) {
-    engine::Debug::LogError(text);
+    // A repeated key is a note for the table's author, written in debug builds only.
+    Logger::LogError(text);
 }
 
 }  // namespace game

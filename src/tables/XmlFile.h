@@ -4,7 +4,10 @@
 // changes to the login scene; afterwards the store is only read. Nothing is ever removed.
 //
 // Lookups hand out the store's own rows (const pointers, nullptr when absent) and containers,
-// never copies. Lists keep rows in table order; maps (TableMap) keep insertion order too.
+// never copies. Even the lookups whose key the caller must know to be present (the scene NPCs,
+// a hero's star row, an upgrade type's level table, a skill) answer nullptr for a missing one
+// instead of raising: a not-found error escaping a frame would stop the client over one bad
+// number in a table or a reply. Lists keep rows in table order; maps (TableMap) keep insertion order too.
 // A repeated key follows the policy written beside each map:
 //   replace        the later row replaces the earlier one;
 //   error          the registration raises DuplicateKeyError and the earlier row stays;

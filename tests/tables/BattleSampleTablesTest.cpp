@@ -48,14 +48,14 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().GetExpActivityList(2)->size(), 2u);
     // Exactly three: the defend activity screen offers one activity per row.
     EXPECT_EQ(store().GetMoneyActivityInfoDict().size(), 3u);
-    // The silver vault: three waves 2 -> 3 -> end, gate_2 opened when the second falls.
+    // The silver vault: three waves 2 -> 3 -> end, gate_2 opened as the third comes.
     const auto* vault = store().GetMoneypActivityInfo(70);
     ASSERT_NE(vault, nullptr);
     ASSERT_EQ(vault->passMonsterInfo.size(), 3u);
     EXPECT_EQ(vault->openObs, std::vector<std::string>{"gate_1"});
     EXPECT_EQ(vault->passMonsterInfo[0].nextGW, 2);
     EXPECT_EQ(vault->passMonsterInfo[1].nextGW, 3);
-    EXPECT_EQ(vault->passMonsterInfo[1].dieOpenObs, std::vector<std::string>{"gate_2"});
+    EXPECT_EQ(vault->passMonsterInfo[2].openObs, std::vector<std::string>{"gate_2"});
     EXPECT_EQ(vault->passMonsterInfo[2].nextGW, -1);
     ASSERT_NE(store().GetMoneypActivityInfo(71), nullptr);
     EXPECT_EQ(store().GetMoneypActivityInfo(71)->passMonsterInfo.size(), 1u);

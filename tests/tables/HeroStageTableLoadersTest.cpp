@@ -208,9 +208,11 @@ TEST_F(HeroStageLoaders, RepeatedBuffEffectKeepsTheFirstValueAndNamesTheTable) {
     ASSERT_TRUE(Run("Defence", &L::LoadDefenceConfig));
     EXPECT_EQ(store().GetOppositeFightInfoByNo(3)->buffEffectDic.at(7), 10);
     EXPECT_EQ(store().GetDefencePositionInfo(4)->buffEffectDic.at(7), 10);
-    ASSERT_EQ(log_.Errors().size(), 2u);
-    EXPECT_EQ(log_.Errors()[0], "Duigong.xml @BuffEffects has repeat buffNo, buffNo:7 no: 3");
-    EXPECT_EQ(log_.Errors()[1], "Defence.xml @BuffEffects has repeat buffNo, buffNo:7 no: 4");
+    // Logger lines (debug builds only), not engine errors.
+    EXPECT_TRUE(log_.Errors().empty());
+    ASSERT_EQ(log_.Lines().size(), 2u);
+    EXPECT_EQ(log_.Lines()[0], "Duigong.xml @BuffEffects has repeat buffNo, buffNo:7 no: 3");
+    EXPECT_EQ(log_.Lines()[1], "Defence.xml @BuffEffects has repeat buffNo, buffNo:7 no: 4");
 }
 
 TEST_F(HeroStageLoaders, MalformedPositionsBreakTheDuigongTable) {
@@ -251,7 +253,7 @@ TEST_F(HeroStageLoaders, RankPrizeOpenBandAndStoryDefaults) {
     EXPECT_FLOAT_EQ(story->storyPointList[0].storyConvList[0].duration, 1.0f);
     EXPECT_FLOAT_EQ(story->storyPointList[0].storyConvList[1].duration, 0.5f);
     EXPECT_EQ(story->name, "");  // the repeated id is dropped, logged by the store
-    EXPECT_EQ(log_.Errors().size(), 1u);
+    EXPECT_EQ(log_.Count("重复的Id在xml中：9"), 1u);
 
     XmlFile::Reset();
     WriteTable("Story", R"(<Story><StoryInfo GuideId="1"><Points No="1" /></StoryInfo></Story>)");

@@ -40,7 +40,7 @@ TEST_F(PveTables, ExperienceLevelsFiledByActivityType) {
 TEST_F(PveTables, MoneyLevelsKeyedByLv) {
     WriteTable("Money", R"(<Money>
         <Property Lv="20" Bag="12" No="1" Name="m" SpawnPoint="0,0,-10" SpawRotation="180" OpenObs="Obs1,,Obs2" GuidePower="7" GuildId="3">
-            <Points><Point No="1" NPC="n1" Number="10" OpenObs="" NextGW="2" GuidePoint="4"/></Points>
+            <Points><Point No="1" NPC="n1" Number="10" OpenObs="" CloseObs="c" DieOpenObs="d" DieCloseObs="e" NextGW="2" GuidePoint="4"/></Points>
         </Property>
         <Property Lv="20" No="2" SpawnPoint="0,0,0"/>
         <Property Lv="30" No="3" SpawnPoint="0,0,0"/>
@@ -62,6 +62,10 @@ TEST_F(PveTables, MoneyLevelsKeyedByLv) {
     EXPECT_EQ(money->passMonsterInfo[0].NPC, "n1");
     EXPECT_EQ(money->passMonsterInfo[0].storyPoint, 4);
     EXPECT_EQ(money->passMonsterInfo[0].openObs, (std::vector<std::string>{""}));
+    // A money wave's closing and falling obstacles are not read: they keep their defaults.
+    EXPECT_TRUE(money->passMonsterInfo[0].closeObs.empty());
+    EXPECT_TRUE(money->passMonsterInfo[0].dieOpenObs.empty());
+    EXPECT_TRUE(money->passMonsterInfo[0].dieCloseObs.empty());
 }
 
 TEST_F(PveTables, CampaignGatesTakeTheirLastPoint) {

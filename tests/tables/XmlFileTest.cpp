@@ -72,13 +72,22 @@ TEST_F(StoreTest, FirstLoggedPolicyKeepsTheFirstRowAndNamesTheKey) {
          },
          "UGStateOperationData.No == 12 has dumplicated no."},
     };
+    // The line goes through Logger: written in debug builds only, and never as an engine error.
     for (const Case& c : cases) {
         log_.Clear();
         c.addTwice();
-        EXPECT_EQ(log_.Errors(), std::vector<std::string>{c.logged});
+        EXPECT_EQ(log_.Lines(), std::vector<std::string>{c.logged});
+        EXPECT_TRUE(log_.Errors().empty());
     }
     EXPECT_EQ(store().get_StoryInfoDic().Find(7)->name, "first");
     EXPECT_EQ(store().get_AvatarDic().size(), 1u);
+    engine::Debug::set_isDebugBuild(false);
+    log_.Clear();
+    XmlFile::Reset();
+    cases[0].addTwice();
+    engine::Debug::set_isDebugBuild(true);
+    EXPECT_TRUE(log_.Lines().empty());
+    EXPECT_EQ(store().get_StoryInfoDic().Find(7)->name, "first");
 }
 
 TEST_F(StoreTest, FirstPolicyDropsSilently) {

@@ -743,7 +743,7 @@ TEST_F(TrainingRun, TheMainHeroDeadOrTheTimeUpEndTheFightOnTheVictoryScreensOutc
 // ---- money activity fights ----
 
 // The bundled money levels: level 70 of three waves (2, 3, -1) on the test battlefield, gate_1
-// opened at the start, gate_2 opened when wave 2 falls, a fence and a silver chest among the
+// opened at the start, gate_2 opened as wave 3 comes (once wave 2 falls), a fence and a silver chest among the
 // last wave; level 71 of a single wave.
 class MoneyRun : public StageBattle {
 protected:
@@ -788,7 +788,7 @@ TEST_F(MoneyRun, TwoWavesStandAtTheStartAndTheLastClearedWinsPastFencesAndBreaka
     EXPECT_EQ(Money().passMonsterInfo->No, 2);
     EXPECT_FALSE(Poll());
 
-    // Both cleared: gate_2 opens (the plain one at once), wave 3 comes.
+    // Both cleared: wave 3 comes and opens gate_2 (the plain one at once).
     KillAll();
     EXPECT_FALSE(Poll());
     EXPECT_FALSE(Obstacle(2)->activeSelf());
