@@ -361,6 +361,7 @@ std::vector<std::string> PlayScript::Targets(const engine::GameObject* root, boo
 
 void PlayScript::Finish() {
     started_ = false;
+    pressHeldSince_ = -1.0;
     pressed_ = false;
     released_ = false;
     still_ = 0;
@@ -446,6 +447,15 @@ PlayScript::State PlayScript::BeforeFrame() {
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.text);
         }
         const bool late = wall - startedAt_ > step.seconds;
+        // A press that could go in waits while a screen that opened is still settling, so its
+        // picture shows it at rest (a press may close it), for at most kFillTimeOut.
+        auto screenSettling = [&] {
+            if (!pressReady_ || pressReady_()) return false;
+            if (pressHeldSince_ < 0) pressHeldSince_ = wall;
+            if (wall - pressHeldSince_ >= kFillTimeOut) return false;
+            why_ = "a screen that opened is still settling";
+            return true;
+        };
         // Not met in time: why, and what of the target's path there is.
         auto timedOut = [&] {
             std::ostringstream limit;
@@ -588,6 +598,7 @@ PlayScript::State PlayScript::BeforeFrame() {
                 why_ = "a device view is still moving";
                 return state_;
             }
+            if (press && screenSettling()) return state_;
             std::string error;
             bool ok = true;
             if (press && beforeInput_) beforeInput_();
@@ -637,6 +648,7 @@ PlayScript::State PlayScript::BeforeFrame() {
             widgets::UICamera* cam = widgets::UICamera::mainCamera();
             auto* listener = go->GetComponent<widgets::UIEventListener>();
             if (listener && listener->onClick && cam && !go->transform()->IsChildOf(cam->transform())) {
+                if (screenSettling()) return state_;
                 engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target +
                                    " clicked in the world");
                 if (beforeInput_) beforeInput_();
@@ -681,6 +693,7 @@ PlayScript::State PlayScript::BeforeFrame() {
             toY_ = end.y;
             dragMoves_ = 0;
         }
+        if (screenSettling()) return state_;
         pointX_ = at.x;
         pointY_ = at.y;
         if (beforeInput_) beforeInput_();

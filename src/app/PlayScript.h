@@ -99,6 +99,9 @@ public:
     void SetShotReady(std::function<bool()> ready) { shotReady_ = std::move(ready); }
     // Called just before a step presses on the screen or a device view (tap, type, drag, hold).
     void SetBeforeInput(std::function<void()> hook) { beforeInput_ = std::move(hook); }
+    // Whether a press may go in now: false while a screen that opened is still settling for its
+    // picture. A press waits for it at most kFillTimeOut, then goes in all the same.
+    void SetPressReady(std::function<bool()> ready) { pressReady_ = std::move(ready); }
     // "line N: STEP" of the step running now ("" when none is).
     std::string CurrentLine() const;
     // "<file>:<line>: ..." when Failed.
@@ -137,6 +140,8 @@ private:
     std::function<bool()> shotReady_;
     std::function<void(const std::string&)> shooter_;
     std::function<void()> beforeInput_;
+    std::function<bool()> pressReady_;
+    double pressHeldSince_ = -1.0;  // wall seconds since a ready press waits for the screen (-1: not)
 };
 
 }  // namespace app

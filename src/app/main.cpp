@@ -634,6 +634,7 @@ int main(int argc, char** argv) {
                 screenshots->Shoot(frames, name);
             });
             // A press may close what it lands on: a screen still settling is shot as it stands.
+            play->SetPressReady([&] { return screenshots->AllShot(); });
             play->SetBeforeInput([&] {
                 screenshots->SetContext(play->CurrentLine());
                 screenshots->ShootPending(frames);

@@ -97,6 +97,7 @@ public:
     Kind kind() const { return s_.kind; }
     bool isPaused() const { return paused_; }
     bool isRunning() const;                                         // neither stopped nor finished
+    bool loops() const { return s_.loop != LoopType::none; }        // never ends by itself
     float elapsed() const { return static_cast<float>(elapsed_); }  // seconds since the delay ended
     // ValueTo: the value of the last step (a float value in x).
     engine::Vector2 value() const { return engine::Vector2(value_.x, value_.y); }

@@ -12,6 +12,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/kits/Tween.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRenderer.h"
@@ -23,6 +24,14 @@ namespace widgets {
 namespace {
 
 bool Running(const engine::Behaviour& b) { return b.isActiveAndEnabled(); }
+
+// A move, scale or fade of the kits still under way below the object: a title sliding in is
+// drawn where it starts until its first step, so its picture waits for the end.
+bool KitTweenUnderWay(const engine::GameObject& go) {
+    for (kits::Tween* tw : go.GetComponentsInChildren<kits::Tween>())
+        if (Running(*tw) && tw->isRunning() && !tw->loops()) return true;
+    return false;
+}
 
 UIPanel* PanelById(int id) {
     for (UIPanel* p : UIPanel::list())
@@ -104,6 +113,7 @@ bool PanelScreenshots::Settled(const UIPanel& panel) {
     // Below it: a one-shot tween is an opening still under way (a looping one never ends).
     for (UITweener* tw : panel.gameObject()->GetComponentsInChildren<UITweener>())
         if (Running(*tw) && tw->style == UITweener::Style::Once) return false;
+    if (KitTweenUnderWay(*panel.gameObject())) return false;
     // Nor while a one-shot tween runs in another open panel: a cover fading out over it, a
     // screen sliding away beside it.
     for (UIPanel* other : UIPanel::list()) {
@@ -112,6 +122,7 @@ bool PanelScreenshots::Settled(const UIPanel& panel) {
             if (Running(*tw) && tw->style == UITweener::Style::Once) return false;
         for (UITweener* tw : other->gameObject()->GetComponentsInChildren<UITweener>())
             if (Running(*tw) && tw->style == UITweener::Style::Once) return false;
+        if (KitTweenUnderWay(*other->gameObject())) return false;
     }
     return true;
 }

@@ -91,6 +91,8 @@ public:
     // Whether the screen has settled: no panel waits for its picture and the screen is Quiet
     // (a `shot` waits for this).
     bool Calm() const { return pending_.empty() && Quiet(waitPanels_); }
+    // Every screen that opened has had its picture taken.
+    bool AllShot() const { return pending_.empty(); }
     // No wait panel of these names open, and in no open panel a one-shot tween running or a
     // coroutine filling it (Filling).
     static bool Quiet(const std::vector<std::string>& waitPanels);

@@ -16,6 +16,8 @@
 #include "platform/device/ViewPicture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/kits/Tween.h"
+#include "platform/kits/TweenArgs.h"
 #include "platform/widgets/NGUITools.h"
 #include "platform/widgets/PanelScreenshots.h"
 #include "platform/widgets/ScreenCheck.h"
@@ -505,6 +507,37 @@ TEST(PanelScreenshots, AScreenWaitsForTheCoverOverItAndNamePlatesAreNoScreens) {
     EXPECT_FALSE(widgets::PanelScreenshots::IsScreen(*platePanel->GetComponent<widgets::UIPanel>()));
     EXPECT_TRUE(widgets::PanelScreenshots::IsScreen(*hud->GetComponent<widgets::UIPanel>()));
     EXPECT_EQ(step(widgets::PanelScreenshots::kSteadyFrames + 2), std::vector<std::string>{});
+}
+
+// A title that slides in after a pause (a kits move with a delay) stands still where it starts:
+// its screen is shot once it has arrived, not at its start outside the screen, and a screen
+// beside it waits for it too.
+TEST(PanelScreenshots, AScreenIsShotOnceAKitsMoveInItHasEnded) {
+    servicestest::TempFolder folder;
+    Scene scene;
+    widgets::PanelScreenshots shots(folder.path());
+    long long frame = 0;
+    auto step = [&](int n) {
+        std::vector<std::string> out;
+        for (int i = 0; i < n; ++i) {
+            scene.world.Step(1);
+            for (const auto& f : shots.AfterFrame(++frame)) out.push_back(f.filename().string());
+        }
+        return out;
+    };
+    ASSERT_EQ(step(widgets::PanelScreenshots::kSteadyFrames).size(), 1u);  // "Screen"
+    GameObject* title = widgettest::AddPanel(scene.camera, "Title", 5);
+    widgets::UISprite* bar = Box(title, "Bar", 2000, 0, 100, 40, 0);
+    ASSERT_NE(kits::Tween::MoveTo(bar->gameObject(), kits::Hash("islocal", true, "position", Vector3(0, 0, 0),
+                                                                  "time", 0.5f, "delay", 0.5f)),
+              nullptr);
+    const int tweenFrames = static_cast<int>(1.0 / scene.world.frameTime());
+    EXPECT_EQ(step(tweenFrames - 2), std::vector<std::string>{});
+    const auto after = step(widgets::PanelScreenshots::kSteadyFrames + 4);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_TRUE(after[0].ends_with("-Title.png")) << after[0];
+    EXPECT_FALSE(shots.entries().back().late);
+    EXPECT_NEAR(bar->transform()->localPosition().x, 0.0f, 0.5f);
 }
 
 }  // namespace
