@@ -10,6 +10,7 @@
 
 #include "bridge/VeskoPluginsUtils.h"
 #include "core/IEnumeratorController.h"
+#include "core/Logger.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -307,7 +308,7 @@ engine::Coroutine GameConfigUpdater::DownloadStep(File file, std::string url) {
                                                  "the server list", "the product list"};
     const int f = static_cast<int>(file);
     url += "?p=" + getHttpReqPlus();
-    engine::Debug::Log(std::string(kStepNames[f]) + " " + url);
+    Logger::Log(std::string(kStepNames[f]) + " " + url);
     // The request belongs to this step: stopping the step (a retry, a time-out) disposes of it.
     auto www = std::make_unique<engine::WWW>(url);
     delayTime = 0.0f;

@@ -62,7 +62,9 @@ private:
 
 namespace ResVersionList {
 
-// The list key of an entry: path + "/" + id.
+// The list key of an entry: path + "/" + id. Joined with the separator so that two packages
+// whose path and id only split one text differently ("bc" + "a", "b" + "ca") keep two keys;
+// joined bare they would share one and the second would never be fetched.
 std::string GetAssetName(const std::string& id, const std::string& path);
 
 // Reads a list; version receives the "Version" text. nullopt, with the fault in *error when

@@ -1,7 +1,7 @@
 #include "startup/ResourcesManager.h"
 
 #include "core/Logger.h"
-#include "platform/engine/Debug.h"
+#include "platform/engine/GC.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Resources.h"
@@ -107,6 +107,7 @@ engine::GameObject* ResourcesManager::InstantiateLocalPrefab(std::string_view na
 void ResourcesManager::ClearResourcePrefab() {
     if (!m_ResouceDic.empty()) m_ResouceDic.clear();
     engine::Resources::UnloadUnusedAssets();
+    engine::GC::Collect();
 }
 
 // ---- typed getters ------------------------------------------------------------------------
@@ -209,7 +210,7 @@ std::shared_ptr<engine::Material> ResourcesManager::LoadEffectMaterail(std::stri
 
 std::optional<std::vector<uint8_t>> ResourcesManager::LoadBuiltInBytes(const std::string& key, std::string_view name) {
     if (!engine::Resources::Find(key)) {
-        engine::Debug::LogWarning("Load TextAsset: " + std::string(name) + "is not find");
+        Logger::LogWarning("Load TextAsset: " + std::string(name) + "is not find");
         return std::nullopt;
     }
     return engine::Resources::LoadBytes(key);  // a file that cannot be read is logged there
@@ -231,13 +232,13 @@ engine::TextAsset* ResourcesManager::LoadXMLAsset(std::string_view name, std::st
     if (COMMDEF::IS_ASSETBUNDLE_LOAD) {
         auto found = m_AssetBundleDic.find(key);
         if (found == m_AssetBundleDic.end()) {
-            engine::Debug::LogError("Prefab " + key + " is NOT found in assetBundle");
+            Logger::LogError("Prefab " + key + " is NOT found in assetBundle");
             return nullptr;
         }
         auto* asset = dynamic_cast<engine::TextAsset*>(found->second.get());
         // A table is read once: its entry leaves the store as it is handed out.
         RemoveResource(name, path);
-        if (!asset) engine::Debug::LogError("Prefab " + key + " in assetBundle is not a TextAsset");
+        if (!asset) Logger::LogError("Prefab " + key + " in assetBundle is not a TextAsset");
         return asset;
     }
     std::optional<std::vector<uint8_t>> bytes = LoadBuiltInBytes(key, name);

@@ -328,6 +328,8 @@ engine::Coroutine ResourcesUpdater::DownloadStep() {
             co_return;
         }
         const std::vector<uint8_t>& bytes = curExcuteWWW->bytes();
+        // Checked against the list's MD5, so a cut or damaged download never becomes a package
+        // the module loader reads.
         if (!IsMd5Text(entry.Md5)) {
             engine::Debug::LogError("Package " + url + " has no MD5 to check against (\"" + entry.Md5 + "\")");
             FailWith("DownloadAssetBundle");
@@ -341,6 +343,8 @@ engine::Coroutine ResourcesUpdater::DownloadStep() {
             FailWith("DownloadAssetBundle");
             co_return;
         }
+        // A package that did not reach the disk stops the update: going on would switch the
+        // base to a local folder that lacks it.
         if (!WriteAssetOnLocal(entry, bytes) || !UpdateLocalRVL(entry)) {
             FailWith("DownloadAssetBundle");
             co_return;

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/Logger.h"
 #include "core/NumberFormat.h"
-#include "platform/engine/Debug.h"
 #include "tables/TableList.h"
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
@@ -146,7 +146,7 @@ NewNpcInfo BattleTables::GetNpcRealProperty(int32_t npcNo) const {
 
 const PowerInfo* BattleTables::GetPowerInfo(int32_t no) const {
     const PowerInfo* row = FindFirst(powerInfoList, [&](const PowerInfo& r) { return r.No == no; });
-    if (!row) engine::Debug::LogError("no powerNo in power.xml, powerNo: " + std::to_string(no));
+    if (!row) Logger::LogError("no powerNo in power.xml, powerNo: " + std::to_string(no));
     return row;
 }
 

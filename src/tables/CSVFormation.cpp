@@ -34,7 +34,9 @@ std::vector<std::string_view> ReadLines(std::string_view text) {
 namespace {
 
 bool Fail(CSVFormation& table, std::string_view strFile, const std::string& reason) {
-    // The same lead text for every table; the resource name tells them apart.
+    // The same lead text for every table; the resource name tells them apart. The table stays
+    // empty rather than keeping the rows before the bad line: half a formation would stand part
+    // of an army on its offsets and the rest on none.
     engine::Debug::LogError("CSVFormationCavalry load failed: " + std::string(strFile) + ": " + reason);
     table.m_kItems = {};
     return false;

@@ -170,7 +170,7 @@ bool HeroLoaders::LoadHeroSkillInfo() {
             skill.Type = s->GetByteValue("Type");
             skill.Order = s->GetByteValue("Order");
             skill.AI = s->GetIntValue("AI");
-            if (!row.skillMap.emplace(skill.SkillNo, skill).second)
+            if (!row.skillMap.TryAdd(skill.SkillNo, skill))
                 throw DuplicateKeyError("duplicate skill " + std::to_string(skill.SkillNo));
         }
         XmlFile::Instance().AddHeroSkillInfo(std::move(row));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tables/CommonProperty.h"
+#include "tables/TableMap.h"
 #include "platform/engine/Math.h"
 
 namespace game {
@@ -68,7 +69,8 @@ struct HeroSkillInfo {
     };
     int32_t No = 0;
     std::string Name;
-    std::unordered_map<int32_t, SkillInfo> skillMap;
+    // Skill number -> skill, in the order of the row's "Skill" sub-rows.
+    TableMap<int32_t, SkillInfo> skillMap;
 };
 
 struct HeroUpColorInfor {

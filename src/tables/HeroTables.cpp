@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/Debug.h"
+#include "core/Logger.h"
 #include "tables/TableList.h"
 #include "tables/XmlFile.h"
 
@@ -161,8 +161,7 @@ std::vector<int32_t> HeroTables::GetHeroSkillNoList(int32_t heroNo) const {
 const HeroSkillInfo::SkillInfo* HeroTables::getHeroSkillInfo(int32_t heroNo, int32_t skillNo) const {
     const HeroSkillInfo* row = heroSkillDic.Find(heroNo);
     if (!row) return nullptr;
-    auto it = row->skillMap.find(skillNo);
-    return it == row->skillMap.end() ? nullptr : &it->second;
+    return row->skillMap.Find(skillNo);
 }
 
 const HeroUpCostInfo* HeroTables::GetHeroUpCostInfo(uint8_t level) const {
@@ -200,7 +199,7 @@ const HeroStarInfo::StarInfo* HeroTables::GetHeroStarInfo(int32_t heroNo, int32_
 
 const BaseHerModel* HeroTables::GetBaseHeroModelByHeroNo(int32_t heroNo) const {
     const BaseHerModel* row = baseHerModelDic.Find(heroNo);
-    if (!row) engine::Debug::LogError("The HeroNo --->" + std::to_string(heroNo) + " Is Not Exist!");
+    if (!row) Logger::LogError("The HeroNo --->" + std::to_string(heroNo) + " Is Not Exist!");
     return row;
 }
 

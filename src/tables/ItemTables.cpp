@@ -150,7 +150,7 @@ const MagicSuitInfo* ItemTables::GetMagicSuitInfo(int32_t no) const {
 const ChipComposeInfo* ItemTables::GetChipComposeMapInfo(int32_t chipNo) const {
     for (const auto& [no, recipe] : chipComposeDicInfo)
         if (IsSingleChipRecipe(recipe, chipNo)) return &recipe;
-    engine::Debug::LogError("ChipCompose.xml has not this no, the no is:" + std::to_string(chipNo));
+    Logger::LogError("ChipCompose.xml has not this no, the no is:" + std::to_string(chipNo));
     return nullptr;
 }
 

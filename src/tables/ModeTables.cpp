@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine/Debug.h"
+#include "core/Logger.h"
 #include "tables/TableList.h"
 #include "tables/XmlFile.h"
 
@@ -130,7 +130,7 @@ const ArenaPrizeInfo* ModeTables::GetArenaPrizeInfo(int32_t palce) const {
 
 const KuafuLevelInfo* ModeTables::GetKuafuLevelInfo(int32_t no) const {
     const KuafuLevelInfo* row = kuafuLevelInfoDic.Find(no);
-    if (!row) engine::Debug::LogError("KuafuLevel.xml has not this No, No:" + std::to_string(no));
+    if (!row) Logger::LogError("KuafuLevel.xml has not this No, No:" + std::to_string(no));
     return row;
 }
 
@@ -143,7 +143,7 @@ bool ModeTables::HasAward(int32_t no) const {
 const KuafuPrizeInfo* ModeTables::GetKuafuPrizeInfoByRank(int32_t rank) const {
     for (const auto& [no, band] : kuafuPrizeInfoDic)
         if (band.minPlace <= rank && rank <= band.maxPlace) return &band;
-    engine::Debug::LogError("rank is not in KuafuPrize.xml range, rank: " + std::to_string(rank));
+    Logger::LogError("rank is not in KuafuPrize.xml range, rank: " + std::to_string(rank));
     return nullptr;
 }
 
@@ -151,7 +151,7 @@ const DefendActivityInfo* ModeTables::GetDefendActivityInfo(int32_t difficultNo)
     const DefendActivityInfo* row =
         FindFirst(defendActivityInfoList, [&](const DefendActivityInfo& r) { return r.no == difficultNo; });
     if (!row)
-        engine::Debug::LogError("no difficultNo in Defend.xml, difficultNo: " + std::to_string(difficultNo));
+        Logger::LogError("no difficultNo in Defend.xml, difficultNo: " + std::to_string(difficultNo));
     return row;
 }
 
@@ -164,7 +164,7 @@ const DefendActivityInfo::DefendNpcInfo* ModeTables::GetDefendActivityNpcInfo(in
                           [&](const DefendActivityInfo::DefendNpcInfo& n) { return n.no == levelNo; }))
             return npc;
     }
-    engine::Debug::LogError("no difficultNo and levelNo in Defend.xml, difficultNo: " +
+    Logger::LogError("no difficultNo and levelNo in Defend.xml, difficultNo: " +
                             std::to_string(difficultNo) + ",levelNo: " + std::to_string(levelNo));
     return nullptr;
 }

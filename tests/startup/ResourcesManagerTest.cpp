@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/engine/GC.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture.h"
@@ -153,8 +154,10 @@ TEST_F(ResourcesManagerTest, KeptSoldierPrefabsAnswerOnlyTheirOwnLetterCase) {
     EXPECT_EQ(rm().CachedCount(), 0u);
     EXPECT_NE(rm().GetSoldierPrefab("Spear"), nullptr);
     EXPECT_EQ(rm().BuiltInLoads(), 3u);     // loaded again
+    const uint64_t collections = engine::GC::CollectionCount();
     rm().ClearResourcePrefab();
     rm().ClearResourcePrefab();             // an empty cache is fine too
+    EXPECT_EQ(engine::GC::CollectionCount(), collections + 2);  // a collection every time
 
     // A kept prefab the engine destroyed is loaded again rather than handed out dead.
     rm().GetSoldierPrefab("Spear");

@@ -91,9 +91,10 @@ TEST_F(GiftLookups, NpcByArtAndScaledByItsPower) {
 TEST_F(GiftLookups, HeroSkillsAndModels) {
     HeroSkillInfo skills;
     skills.No = 35000001;
-    skills.skillMap[5].SkillNo = 5;
+    // The skill numbers come back in the order the skills were added, not sorted or hashed.
+    for (int32_t no : {31, 5, 1000, 2}) skills.skillMap.Add(no, HeroSkillInfo::SkillInfo{no, 1, 1, 0});
     store().AddHeroSkillInfo(skills);
-    EXPECT_EQ(store().GetHeroSkillNoList(35000001), (std::vector<int32_t>{5}));
+    EXPECT_EQ(store().GetHeroSkillNoList(35000001), (std::vector<int32_t>{31, 5, 1000, 2}));
     EXPECT_TRUE(store().GetHeroSkillNoList(35000009).empty());
     EXPECT_NE(store().getHeroSkillInfo(35000001, 5), nullptr);
     EXPECT_EQ(store().getHeroSkillInfo(35000001, 6), nullptr);

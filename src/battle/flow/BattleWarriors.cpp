@@ -89,8 +89,8 @@ int32_t HeroNumber(const std::string& heroNo) {
 // The AI number the hero's skill map gives a skill, 0 when it has none.
 int32_t MapAI(const HeroSkillInfo* heroSkills, int32_t skillNo) {
     if (!heroSkills) return 0;
-    auto it = heroSkills->skillMap.find(skillNo);
-    return it == heroSkills->skillMap.end() ? 0 : it->second.AI;
+    const HeroSkillInfo::SkillInfo* skill = heroSkills->skillMap.Find(skillNo);
+    return skill ? skill->AI : 0;
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void BattleWarriors::setSelectedWarriorAuto(bool isAuto, TrusteeshipType type) {
                 continue;
             }
             int32_t aiNo = 0;
-            if (heroSkills && heroSkills->skillMap.count(skill->skillNo)) {
+            if (heroSkills && heroSkills->skillMap.ContainsKey(skill->skillNo)) {
                 aiNo = MapAI(heroSkills, skill->skillNo);
             } else {
                 // A skill lent by an allied army: its owner's map, else the default AI.

@@ -142,10 +142,7 @@ void FightMain::OnPvpBattleDataInit(const CreateBattleDataResp* resp) {
                     continue;
                 }
                 const HeroSkillInfo::SkillInfo* entry = nullptr;
-                if (heroSkills) {
-                    auto it = heroSkills->skillMap.find(skill.getSkillNo());
-                    if (it != heroSkills->skillMap.end()) entry = &it->second;
-                }
+                if (heroSkills) entry = heroSkills->skillMap.Find(skill.getSkillNo());
                 if (!entry) {
                     Logger::LogError("HeroSkill.xml has not this skillNo, skillNo : " + std::to_string(skill.getSkillNo()) +
                                      " heroName: " + d.armyName);
@@ -197,7 +194,7 @@ void FightMain::StartUsingHelperSkill(uint8_t currentGroup) {
                 const int16_t status = info->getDeployStatus();
                 if (status < 2 || status > 5) continue;
                 const HeroSkillInfo* row = tables.GetHeroSkillInfo(info->getHeroNo());
-                if (!row || !row->skillMap.contains(skill->skillNo)) continue;
+                if (!row || !row->skillMap.ContainsKey(skill->skillNo)) continue;
                 const uint8_t group = status <= 3 ? 2 : 3;
                 if (group == currentGroup) {
                     skill->disable = false;

@@ -145,7 +145,7 @@ void AwakeningResultUIPanel::SetNewOpenSkill(const HeroInfoRe& after) {
     const XmlFile& tables = XmlFile::Instance();
     const HeroSkillInfo* row = tables.GetHeroSkillInfo(after.getHeroNo());
     if (!row || row->skillMap.empty()) return;
-    // The skills in their slot order (`Order`, then the skill number): the table's map is unordered.
+    // The skills in their slot order (`Order`, then the skill number), not the table's row order.
     std::vector<const HeroSkillInfo::SkillInfo*> skills;
     for (const auto& [no, info] : row->skillMap) skills.push_back(&info);
     std::sort(skills.begin(), skills.end(), [](const auto* a, const auto* b) { return a->Order != b->Order ? a->Order < b->Order : a->SkillNo < b->SkillNo; });
