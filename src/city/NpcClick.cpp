@@ -17,6 +17,7 @@
 #include "features/task/TaskDataScreens.h"
 #include "features/task/TaskItemController.h"
 #include "features/task/TaskScreens.h"
+#include "features/worldmap/WorldMapSelfMoveController.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
@@ -188,6 +189,8 @@ void NpcClick::OpenNpcFunction(int32_t npcId, std::any attachParam) {
             else if (scene.isHelpEscorting) Dialog(XmlFile::Instance().GetText("worldmap_escort_tip_3"));
             else {
                 scene.escortFightEndTips.clear();
+                // A walk out through the gate starts on the map with no escort route left over.
+                WorldMapSelfMoveController::ClearEscortPath();
                 SceneMsgSender::WorldMapGo();
             }
             break;

@@ -330,6 +330,8 @@ void LoginUIPanel::SendVerification() {
         sent = RoleMsgSender::ReqUserVerify(GlobalData::m_UID, "", "", GlobalData::m_Validate);
         if (sent) device::Keychain::Set("validate", GlobalData::m_Validate);
     }
+    // The session and the log-in string are secrets: they go to the protected credential store,
+    // never into the plain preferences; only the account id is a preference.
     if (sent) {
         engine::PlayerPrefs::SetString("uin", GlobalData::m_UID);
     } else if (tried) {

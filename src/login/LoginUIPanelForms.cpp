@@ -322,7 +322,8 @@ void LoginUIPanel::OnekeyRegisterHandler(const std::optional<RegisterResult>& re
     ForceUpdateInput(mFirstAccountInput.get());
     ForceUpdateInput(mFirstPassWordInput.get());
     if (result->IsSuccessful()) {
-        // Only a registered account replaces the remembered one.
+        // Only a registered account replaces the remembered one: a failed registration's empty
+        // account and password would otherwise wipe a working remembered account.
         StoreAccount(account, password);
     } else if (UIMgr* ui = UIMgr::Instance()) {
         ui->ShowDialog(result->message);

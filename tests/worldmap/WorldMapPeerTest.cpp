@@ -5,6 +5,7 @@
 // role's log-in into the city, out onto the map and back.
 #include "worldmap/MapPeer.h"
 #include "features/worldmap/WorldMapDataScreens.h"
+#include "features/worldmap/WorldMapSelfMoveController.h"
 
 namespace game::worldmaptest::world_map_peer_test {
 namespace {
@@ -279,11 +280,14 @@ TEST_F(WorldMapPeerTest, TheRoadGoesFromTheLogInThroughTheCityOntoTheMapAndBack)
     ASSERT_TRUE(RoleMsgSender::ReqRoleLogin(peers::role::kAccount, "pw", kOwnId, "v"));
     ASSERT_TRUE(RunUntil([] { return MainUIPanel::get_Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel"); }, 30.0f));
 
-    // The gate NPC's function, as its click runs it.
+    // The gate NPC's function, as its click runs it; an escort route left from an earlier visit
+    // of the map does not survive the walk out.
     const SceneNpcInfo* gate =
         XmlFile::Instance().GetSceneNpcInfo(SceneData::Instance().GetCurSceneNo(), SceneNpcInfo::Function::Outside);
     ASSERT_NE(gate, nullptr);
+    WorldMapSelfMoveController::SetEscorting(true);
     NpcClick::OpenNpcFunction(gate->no, {});
+    EXPECT_FALSE(WorldMapSelfMoveController::IsEscorting());
     ASSERT_TRUE(Sent(0xAC04, 1));
     EXPECT_EQ(Payloads(0xAC04)[0], ClientHead(kOwnId, 0xAC04));
     ASSERT_TRUE(RunUntil([] { return WorldMapMain::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel"); }, 20.0f));
