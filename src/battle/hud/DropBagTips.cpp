@@ -96,6 +96,8 @@ engine::Transform* DropBagTips::ShowTips(const DropInfo& di, engine::Transform* 
     const XmlFile& t = XmlFile::Instance();
     auto missing = [&](const char* text) -> engine::Transform* {
         Logger::LogError(std::string(text) + " " + no);
+        // Given back rather than destroyed: a destroyed instance would stay counted as spawned
+        // in its pool, and the pool would hand out a dead object later.
         pool->Despawn(inst);
         return nullptr;
     };

@@ -38,6 +38,7 @@
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
 #include "protocol/fight/PVPMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
@@ -135,6 +136,7 @@ void FightPanel::Awake() {
     blueFightWarriorHpBarObj = Child("WarriorHpBars/BlueFightWarriorHpBar");
     redMainHeroHpBarObj = Child("WarriorHpBars/RedMainWarriorHpBar");
     fightTime = Label("AnchorTop/FightTime/label");
+    killTips = std::make_unique<KillTips>(Child("AnchorTopLeft/KillTips/KillTip"));
     buffTips = std::make_unique<BuffTips>(Child("BuffTips/BuffTip"));
     pickTips = std::make_unique<PickTips>(Child("DropBagTipsAndPickTips/PickTips/PickTip"));
     {
@@ -319,6 +321,14 @@ kits::SpawnPool* FightPanel::CreatePool(engine::Transform* prefab, const std::st
     }
     if (pool && pool->GetPrefabPool(prefab->name()) == nullptr) pool->CreatePrefabPool(prefab, preloadAmount);
     return pool;
+}
+
+void FightPanel::setDisableShader(widgets::UITexture* texture) {
+    if (texture) texture->set_shader("Unlit/Transparent Colored Black&White");
+}
+
+void FightPanel::setEnableShader(widgets::UITexture* texture) {
+    if (texture) texture->set_shader("Unlit/Transparent Colored");
 }
 
 // ---- frame ----

@@ -29,6 +29,7 @@ namespace widgets {
 class UILabel;
 class UISlider;
 class UISprite;
+class UITexture;
 }  // namespace widgets
 namespace kits {
 class SpawnPool;
@@ -137,6 +138,10 @@ public:
     // The spawn pool named poolName, created with its holder poolName + "Pool" under the
     // template's parent when missing, with a prefab pool for the template preloaded.
     static kits::SpawnPool* CreatePool(engine::Transform* prefab, const std::string& poolName, int preloadAmount);
+    // Greys a texture ("Unlit/Transparent Colored Black&White") or gives it back its plain shader
+    // ("Unlit/Transparent Colored"); a null texture is ignored.
+    static void setDisableShader(widgets::UITexture* texture);
+    static void setEnableShader(widgets::UITexture* texture);
 
     // ---- behaviour hooks ----
     void Awake() override;

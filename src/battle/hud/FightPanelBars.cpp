@@ -245,7 +245,8 @@ void FightPanel::moveWarriorUI() {
     for (auto& [warrior, bar] : hpBarMap) {
         Troops* hero = warrior ? warrior->getTroops() : nullptr;
         if (warrior == nullptr || hero == nullptr || hero->GetDeath() || !bar || !bar->m_kObj) continue;
-        if (hero->IsCloaking) {
+        // A cloaked army, or one whose hero model is not drawn, shows no bar.
+        if (hero->IsCloaking || !warrior->isHpBarVisible()) {
             bar->disable();
             continue;
         }
@@ -332,9 +333,18 @@ void FightPanel::warriorRevive(Warrior* warrior) {
         head->Revive();
         if (head->Group() != currentGroup) return;  // its skills wait until its group is in use
     }
+    if (d.isMain) {
+        // The main-hero bar shows the player's own main army: an enemy player's main army that
+        // revives must not write its numbers into it.
+        if (mainWarriorInfoBar && IsOwn(warrior)) {
+            mainWarriorInfoBar->UpdateHpBar(warrior->get_CurrHp(), d.hp);
+            mainWarriorInfoBar->UpdateSoldierHpBar(warrior->get_CurrSoldierHp(), d.soldierHp);
+        }
+        return;
+    }
     // A revived helper gives its assist skills back to the selected army.
     Warrior* selected = Registry() ? Registry()->get_SelectedWarrior() : nullptr;
-    if (!d.isMain && selected && selected->getWarriorData().warriorSkillList) {
+    if (selected && selected->getWarriorData().warriorSkillList) {
         for (const auto& skill : *selected->getWarriorData().warriorSkillList) {
             if (!skill || skill->armyId != d.armyId || !skill->disable) continue;
             skill->disable = false;

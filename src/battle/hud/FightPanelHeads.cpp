@@ -104,8 +104,7 @@ float FightPanel::ViceWarriorInfoBar::cover() const {
 void FightPanel::ViceWarriorInfoBar::Death() {
     IsDeath = true;
     GameObject* go = ChildOf(_head.get(), "head");
-    if (auto* pic = go ? go->GetComponent<widgets::UITexture>() : nullptr)
-        pic->set_shader("Unlit/Transparent Colored Black&White");
+    setDisableShader(go ? go->GetComponent<widgets::UITexture>() : nullptr);
     if (GameObject* fg = ChildOf(_head.get(), "HpBar/Foreground")) fg->SetActive(false);
 }
 
@@ -113,7 +112,7 @@ void FightPanel::ViceWarriorInfoBar::Revive() {
     IsDeath = false;
     GameObject* go = ChildOf(_head.get(), "head");
     if (auto* pic = go ? go->GetComponent<widgets::UITexture>() : nullptr) {
-        pic->set_shader("Unlit/Transparent Colored");
+        setEnableShader(pic);
         pic->set_enabled(false);  // redrawn with its new shader
         pic->set_enabled(true);
     }

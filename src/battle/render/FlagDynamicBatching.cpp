@@ -30,13 +30,27 @@ FlagDynamicBatching::FlagDynamicBatching(const std::vector<Warrior*>& blueWarrio
         for (Warrior* w : *list)
             if (w && w->warriorQizi) flags.push_back(w->warriorQizi.get());
 
+    std::vector<engine::SkinnedMeshRenderer*> renderers;
+    std::vector<engine::Animation*> animations;
+    FlagsDynamicBatching_Texture(flags, renderers, animations);
+
+    FightMain* root = FightMain::s_instance();
+    engine::Transform* parent = root && root->get_m_kSoldrieRoot() ? root->get_m_kSoldrieRoot()->transform() : nullptr;
+    engine::GameObject* merged = SkinnedMeshDynamicBatching::Do(renderers, animations, "FlagsDynamicBatching", parent,
+                                                               nullptr, engine::SkinQuality::Bone1);
+    if (!merged) return;
+    const int shadow = engine::LayerMask::NameToLayer("Shadow");
+    if (shadow >= 0) merged->set_layer(shadow);
+}
+
+void FlagDynamicBatching::FlagsDynamicBatching_Texture(const std::vector<engine::GameObject*>& flags,
+                                                       std::vector<engine::SkinnedMeshRenderer*>& renderers,
+                                                       std::vector<engine::Animation*>& animations) {
     flagsAllInOnTexture = std::make_shared<engine::Texture2D>(kAtlasSize, kAtlasSize, engine::TextureFormat::RGB24, true);
     flagsAllInOnTexture->set_name("flagsAllInOnTexture");
     flagsNewMaterial = std::make_shared<engine::Material>(engine::Shader::Find(kAtlasShader));
     flagsNewMaterial->set_mainTexture(flagsAllInOnTexture);
 
-    std::vector<engine::SkinnedMeshRenderer*> renderers;
-    std::vector<engine::Animation*> animations;
     std::map<const engine::Texture*, std::shared_ptr<engine::Mesh>> meshes;
     std::vector<std::shared_ptr<engine::Texture2D>> packed;  // held until they are unloaded
     int cell = 0;
@@ -95,14 +109,6 @@ FlagDynamicBatching::FlagDynamicBatching(const std::vector<Warrior*>& blueWarrio
     flagsAllInOnTexture->Apply();
     // The flags draw from the atlas now: their own textures need not stay loaded.
     for (const auto& texture : packed) engine::Resources::UnloadAsset(texture.get());
-
-    FightMain* root = FightMain::s_instance();
-    engine::Transform* parent = root && root->get_m_kSoldrieRoot() ? root->get_m_kSoldrieRoot()->transform() : nullptr;
-    engine::GameObject* merged = SkinnedMeshDynamicBatching::Do(renderers, animations, "FlagsDynamicBatching", parent,
-                                                               nullptr, engine::SkinQuality::Bone1);
-    if (!merged) return;
-    const int shadow = engine::LayerMask::NameToLayer("Shadow");
-    if (shadow >= 0) merged->set_layer(shadow);
 }
 
 void FlagDynamicBatching::Destroy() {

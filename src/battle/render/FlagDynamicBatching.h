@@ -13,7 +13,10 @@
 #include <vector>
 
 namespace engine {
+class Animation;
+class GameObject;
 class Material;
+class SkinnedMeshRenderer;
 class Texture2D;
 }  // namespace engine
 
@@ -32,6 +35,13 @@ public:
 
     std::shared_ptr<engine::Texture2D> flagsAllInOnTexture;
     std::shared_ptr<engine::Material> flagsNewMaterial;
+
+private:
+    // Packs the flags' textures into the atlas and moves each packed flag onto it, collecting
+    // every flag's renderer and animation for the merge.
+    void FlagsDynamicBatching_Texture(const std::vector<engine::GameObject*>& flags,
+                                      std::vector<engine::SkinnedMeshRenderer*>& renderers,
+                                      std::vector<engine::Animation*>& animations);
 };
 
 }  // namespace game

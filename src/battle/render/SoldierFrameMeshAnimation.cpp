@@ -123,6 +123,8 @@ void SoldierFrameMeshAnimation::Do(Warrior* warrior) {
         unit->PlayAnim("idle", false, true, false);
         if (auto animation = unit->GetFrameMeshAnimation())
             if (IFrameMeshAnimationPlayer* player = animation->get_player()) player->Update(engine::Time::fixedDeltaTime());
+        // A skinned renderer on the soldier's own object: destroying that object would destroy
+        // the soldier (and its new player) with it.
         if (skinGo && skinGo != go) engine::Destroy(skinGo);
         if (auto* legacy = go->GetComponent<engine::Animation>()) engine::Destroy(legacy);
     }

@@ -22,19 +22,19 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(TerrainBake);
+ENGINE_REGISTER_COMPONENT(BakeT4M);
 
 namespace {
 constexpr const char* kBakeShader = "T4MShaders/ShaderModel2/Diffuse/T4M 4 Textures_Lightmap_Bake";
 constexpr const char* kBakedShader = "T4MShaders/ShaderModel2/Diffuse/T4M 4 Textures_Lightmap_Baked";
 }  // namespace
 
-void TerrainBake::Fail(const std::string& message) {
+void BakeT4M::Fail(const std::string& message) {
     if (!message.empty()) Logger::LogError(message);
     engine::Destroy(this);
 }
 
-void TerrainBake::Awake() {
+void BakeT4M::Awake() {
     using TQ = GraphicsQualityManager::TextureQuality;
     engine::GameObject* terrain = t4mTerrain.get();
     if (!terrain) return Fail("BakeT4M error: Missing t4mTerrain reference.");
@@ -63,7 +63,7 @@ void TerrainBake::Awake() {
 
     if (usePlaneB) {
         if (engine::Camera* main = engine::Camera::main()) {
-            auto* layers = main->gameObject()->AddComponent<TerrainBakeTwoLayers>();
+            auto* layers = main->gameObject()->AddComponent<BakeT4M_TwoLayers>();
             layers->terrainGO = terrain;
             layers->floorLayer = layer >= 0 ? layer : 0;
             layers->farDistance = twoLayerFarDistance;
@@ -104,7 +104,7 @@ void TerrainBake::Awake() {
     newT4mMaterial->set_mainTexture(bakedRT);
 }
 
-bool TerrainBake::ApplyTextureQuality(GraphicsQualityManager::TextureQuality value) {
+bool BakeT4M::ApplyTextureQuality(GraphicsQualityManager::TextureQuality value) {
     const GraphicsInfo* held = CommonData::Instance().get_m_nGraphicsInfo();
     GraphicsQualityManager* quality = GraphicsQualityManager::instance();
     if (!held || !quality) return false;
@@ -114,18 +114,18 @@ bool TerrainBake::ApplyTextureQuality(GraphicsQualityManager::TextureQuality val
     return true;
 }
 
-engine::Coroutine TerrainBake::DaemonCoroutine() {
+engine::Coroutine BakeT4M::DaemonCoroutine() {
     co_await engine::WaitForSeconds(3.0f);
     RestoreTextureQualitySetting();
 }
 
-void TerrainBake::RestoreTextureQualitySetting() {
+void BakeT4M::RestoreTextureQualitySetting() {
     if (isRestored || textureQuality != GraphicsQualityManager::TextureQuality::Low) return;
     isRestored = true;
     ApplyTextureQuality(textureQuality);
 }
 
-void TerrainBake::OnDestroy() {
+void BakeT4M::OnDestroy() {
     if (GlobalData::Instance().get_ApplicationIsQuit()) return;
     if (newT4mMaterial) newT4mMaterial->set_mainTexture(nullptr);
     newT4mMaterial.reset();
@@ -135,11 +135,11 @@ void TerrainBake::OnDestroy() {
     RestoreTextureQualitySetting();
 }
 
-void TerrainBake::OnApplicationQuit() { RestoreTextureQualitySetting(); }
+void BakeT4M::OnApplicationQuit() { RestoreTextureQualitySetting(); }
 
-void TerrainBake::OnApplicationPause(bool) { RestoreTextureQualitySetting(); }
+void BakeT4M::OnApplicationPause(bool) { RestoreTextureQualitySetting(); }
 
-void TerrainBake::Deserialize(const engine::Properties& p) {
+void BakeT4M::Deserialize(const engine::Properties& p) {
     if (std::string path = p.GetString("t4mTerrain"); !path.empty()) t4mTerrain = engine::GameObject::Find(path);
     twoLayerFarDistance = p.GetFloat("twoLayerFarDistance", twoLayerFarDistance);
     usePlaneB = p.GetBool("usePlaneB", usePlaneB);

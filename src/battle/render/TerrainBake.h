@@ -1,7 +1,7 @@
 #pragma once
-// TerrainBake: on an auxiliary camera looking at the four-texture terrain. Below high texture
+// BakeT4M: on an auxiliary camera looking at the four-texture terrain. Below high texture
 // quality the terrain is baked into render textures and drawn with one texture afterwards:
-// by default the two-layer scheme takes over on the main camera (TerrainBakeTwoLayers); with
+// by default the two-layer scheme takes over on the main camera (BakeT4M_TwoLayers); with
 // `usePlaneB` off the whole terrain is baked once into one large texture. The single bake needs
 // high texture quality for its 3 s; the raise is made in memory only (the held graphics preset
 // applied without saving), so a kill during the bake never loses the player's setting.
@@ -17,7 +17,7 @@ class RenderTexture;
 
 namespace game {
 
-class TerrainBake : public engine::Behaviour {
+class BakeT4M : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> t4mTerrain;
     float twoLayerFarDistance = 35.0f;

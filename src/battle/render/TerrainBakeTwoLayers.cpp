@@ -20,7 +20,7 @@
 
 namespace game {
 
-ENGINE_REGISTER_COMPONENT(TerrainBakeTwoLayers);
+ENGINE_REGISTER_COMPONENT(BakeT4M_TwoLayers);
 
 namespace {
 constexpr const char* kBakeNear = "T4MShaders/ShaderModel2/Diffuse/T4M 4 Textures_Lightmap_TwoLayers_BakeNearTerrain";
@@ -35,19 +35,19 @@ std::shared_ptr<engine::Material> CopyWithShader(const engine::Material& source,
 }
 }  // namespace
 
-void TerrainBakeTwoLayers::Fail(const char* message) {
+void BakeT4M_TwoLayers::Fail(const char* message) {
     Logger::LogError(message);
     engine::Destroy(this);
 }
 
-std::shared_ptr<engine::RenderTexture> TerrainBakeTwoLayers::NewTexture(int size) const {
+std::shared_ptr<engine::RenderTexture> BakeT4M_TwoLayers::NewTexture(int size) const {
     const auto format = engine::SystemInfo::SupportsRenderTextureFormat(engine::RenderTextureFormat::RGB565)
                             ? engine::RenderTextureFormat::RGB565
                             : engine::RenderTextureFormat::Default;
     return std::make_shared<engine::RenderTexture>(size, size, 0, format);
 }
 
-void TerrainBakeTwoLayers::Start() {
+void BakeT4M_TwoLayers::Start() {
     const int maxSize = engine::SystemInfo::maxTextureSize();
     farRTSize = std::min(maxSize, farRTSize);
     nearRTSize = std::min(maxSize, nearRTSize);
@@ -73,7 +73,7 @@ void TerrainBakeTwoLayers::Start() {
     ConstructNewTerrain();
 }
 
-void TerrainBakeTwoLayers::ConstructNewTerrain() {
+void BakeT4M_TwoLayers::ConstructNewTerrain() {
     engine::MeshFilter* filter = terrainMeshFilter.get();
     engine::MeshRenderer* renderer = terrainRenderer.get();
     if (!filter || !renderer || !filter->sharedMesh()) return;
@@ -117,7 +117,7 @@ void TerrainBakeTwoLayers::ConstructNewTerrain() {
     terrain->set_position(terrain->position() - terrain->up() * 0.1f);
 }
 
-void TerrainBakeTwoLayers::Update() {
+void BakeT4M_TwoLayers::Update() {
     if (!target) {
         if (ShadowLight* light = ShadowLight::instance()) {
             target = light->followTarget.get();
@@ -135,7 +135,7 @@ void TerrainBakeTwoLayers::Update() {
     }
 }
 
-void TerrainBakeTwoLayers::UpdateNewTerrain() {
+void BakeT4M_TwoLayers::UpdateNewTerrain() {
     engine::MeshFilter* filter = terrainMeshFilter.get();
     engine::MeshFilter* nearFilter = nearTerrainMeshFilter.get();
     if (!filter || !nearFilter) return;
@@ -163,7 +163,7 @@ void TerrainBakeTwoLayers::UpdateNewTerrain() {
     needUpdateNearRT = true;
 }
 
-void TerrainBakeTwoLayers::GetMinMaxUVInNearTriangles(engine::Vector2& min, engine::Vector2& max) const {
+void BakeT4M_TwoLayers::GetMinMaxUVInNearTriangles(engine::Vector2& min, engine::Vector2& max) const {
     min = engine::Vector2(1, 1);
     max = engine::Vector2(0, 0);
     for (int i : terrainMeshTrianglesNear) {
@@ -174,7 +174,7 @@ void TerrainBakeTwoLayers::GetMinMaxUVInNearTriangles(engine::Vector2& min, engi
     }
 }
 
-engine::Vector4 TerrainBakeTwoLayers::GetUvTransParam() const {
+engine::Vector4 BakeT4M_TwoLayers::GetUvTransParam() const {
     const engine::Vector2 s = maxUV - minUV;
     const auto axis = [](float extent, float min, float& scale, float& offset) {
         if (extent == 0.0f) {
@@ -191,7 +191,7 @@ engine::Vector4 TerrainBakeTwoLayers::GetUvTransParam() const {
     return r;
 }
 
-void TerrainBakeTwoLayers::OnPreRender() {
+void BakeT4M_TwoLayers::OnPreRender() {
     engine::GameObject* terrain = terrainGO.get();
     engine::GameObject* near = nearTerrainGo.get();
     if (needUpdateFarRT && terrain && near) {
@@ -210,7 +210,7 @@ void TerrainBakeTwoLayers::OnPreRender() {
     UpdateIntermediateMat();
 }
 
-void TerrainBakeTwoLayers::BakeFarTerrainRT() {
+void BakeT4M_TwoLayers::BakeFarTerrainRT() {
     engine::MeshFilter* filter = terrainMeshFilter.get();
     if (!farRT || !bakingFarMat || !filter || !filter->sharedMesh()) return;
     farRT->DiscardContents();
@@ -222,7 +222,7 @@ void TerrainBakeTwoLayers::BakeFarTerrainRT() {
     engine::Graphics::SetRenderTarget(previous);
 }
 
-void TerrainBakeTwoLayers::BakingNearTerrainRT() {
+void BakeT4M_TwoLayers::BakingNearTerrainRT() {
     engine::MeshFilter* nearFilter = nearTerrainMeshFilter.get();
     if (!bakingNearMat || !nearFilter || !nearFilter->sharedMesh()) return;
     if (!nearRT) nearRT = NewTexture(nearRTSize);
@@ -236,17 +236,17 @@ void TerrainBakeTwoLayers::BakingNearTerrainRT() {
     engine::Graphics::SetRenderTarget(previous);
 }
 
-void TerrainBakeTwoLayers::UpdateFarMat() {
+void BakeT4M_TwoLayers::UpdateFarMat() {
     if (farMat && farRT) farMat->SetTexture("_MainTex", farRT);
 }
 
-void TerrainBakeTwoLayers::UpdateIntermediateMat() {
+void BakeT4M_TwoLayers::UpdateIntermediateMat() {
     if (!nearMat || !nearRT) return;
     nearMat->SetTexture("_MainTex", nearRT);
     nearMat->SetVector("_uvTransParam", GetUvTransParam());
 }
 
-void TerrainBakeTwoLayers::SetBakingMaterialParams(engine::Material& material) const {
+void BakeT4M_TwoLayers::SetBakingMaterialParams(engine::Material& material) const {
     if (engine::MeshRenderer* renderer = terrainRenderer.get()) {
         const int n = renderer->lightmapIndex;
         const auto& lightmaps = engine::LightmapSettings::lightmaps;
@@ -259,7 +259,7 @@ void TerrainBakeTwoLayers::SetBakingMaterialParams(engine::Material& material) c
         correction->SetLightmapCorrectionToMaterial(&material);
 }
 
-void TerrainBakeTwoLayers::OnDestroy() {
+void BakeT4M_TwoLayers::OnDestroy() {
     if (GlobalData::Instance().get_ApplicationIsQuit()) return;
     farRT.reset();
     nearRT.reset();

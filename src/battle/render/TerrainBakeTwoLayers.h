@@ -1,5 +1,5 @@
 #pragma once
-// TerrainBakeTwoLayers: on the main camera. The whole terrain is baked once into a small far
+// BakeT4M_TwoLayers: on the main camera. The whole terrain is baked once into a small far
 // texture; a near patch (the terrain's triangles with a vertex within `farDistance` of the
 // followed hero, in the terrain's space) is drawn above it from a large near texture, rebuilt
 // when the hero has moved more than `nearDistance` (world) from where the patch was made. Both
@@ -21,7 +21,7 @@ class Transform;
 
 namespace game {
 
-class TerrainBakeTwoLayers : public engine::Behaviour, public engine::PreRenderReceiver {
+class BakeT4M_TwoLayers : public engine::Behaviour, public engine::PreRenderReceiver {
 public:
     float nearDistance = 20.0f;
     float farDistance = 35.0f;

@@ -10,6 +10,8 @@
 #include "HudScene.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/hud/FightPanel.h"
+#include "battle/render/FrameMeshAnimationCulling.h"
+#include "battle/units/Soldier.h"
 #include "features/stages/UserGuide.h"
 #include "model/HeroData.h"
 #include "platform/engine/Material.h"
@@ -332,12 +334,26 @@ TEST_F(FightPanelTest, BarsFollowTheirArmiesWithinThirtyUnitsOncePerFrame) {
     EXPECT_FALSE(Panel()->GetHpBar(far)->m_kObj->activeSelf());
     MessageDispatcher::Instance().FireRemoveBuff(far, &buff);
     EXPECT_TRUE(Panel()->GetHpBar(far)->m_kObj->activeSelf());
+    // An army whose hero model is not drawn shows no bar, however near it stands.
+    Warrior* drawn = ArmyAt("red 11 2 1 20001 30000009", Vector3(5, 0, 0));
+    ASSERT_NE(drawn->getHero(), nullptr);
+    auto cullings = drawn->getHero()->GetGameObject()->GetComponentsInChildren<game::FrameMeshAnimationCulling>(true);
+    ASSERT_FALSE(cullings.empty());
+    auto place = [&](bool seen) {
+        for (auto* c : cullings) seen ? c->OnBecameVisible() : c->OnBecameInvisible();
+        world_.Step();
+        MessageDispatcher::Instance().FireBattleCameraMove();
+        return Panel()->GetHpBar(drawn)->m_kObj->activeSelf();
+    };
+    EXPECT_TRUE(place(true));
+    EXPECT_FALSE(place(false));
+    EXPECT_TRUE(place(true));
 }
 
 TEST_F(FightPanelTest, DeathDespawnsABarThatCannotReviveAndHidesOneThatCan) {
     ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
     world_.Step();
-    ArmyAt("blue 7 2 1 20001 -", Vector3(0, 0, 0), [](WarriorData& d) { d.isMain = true; });
+    Warrior* main = ArmyAt("blue 7 2 1 20001 -", Vector3(0, 0, 0), [](WarriorData& d) { d.isMain = true; });
     Warrior* gone = ArmyAt("red 8 2 1 20001 -", Vector3(5, 0, 0));
     Warrior* back = ArmyAt("red 9 2 1 20001 -", Vector3(6, 0, 0), [](WarriorData& d) { d.isRevive = true; });
     engine::Transform* goneObj = Panel()->GetHpBar(gone)->m_kObj->transform();
@@ -356,6 +372,17 @@ TEST_F(FightPanelTest, DeathDespawnsABarThatCannotReviveAndHidesOneThatCan) {
     MessageDispatcher::Instance().FireWarriorRevive(back);
     EXPECT_TRUE(bar->m_kObj->activeSelf());
     EXPECT_FLOAT_EQ(bar->hpSlider->value(), 0.4f);
+
+    // The player's main army revives into the main-hero bar; an enemy main army never touches it.
+    auto mainHp = [] { return F("AnchorTopLeft/Head/HpBar")->GetComponent<widgets::UISlider>()->value(); };
+    ASSERT_FLOAT_EQ(mainHp(), 1.0f);
+    main->set_CurrHp(60);
+    MessageDispatcher::Instance().FireWarriorRevive(main);
+    EXPECT_FLOAT_EQ(mainHp(), 0.6f);
+    Warrior* enemyMain = ArmyAt("red 10 2 1 20001 -", Vector3(7, 0, 0), [](WarriorData& d) { d.isMain = true; });
+    enemyMain->set_CurrHp(20);
+    MessageDispatcher::Instance().FireWarriorRevive(enemyMain);
+    EXPECT_FLOAT_EQ(mainHp(), 0.6f);
 }
 
 TEST_F(FightPanelTest, HitNumbersPickTheirLabelIconAndTextAndReturnToThePool) {

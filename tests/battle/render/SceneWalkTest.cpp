@@ -38,7 +38,7 @@ TEST_F(SceneWalk, TheHeroWalksBehindABuildingAndBack) {
     engine::GameObject* bakeCamera = engine::GameObject::Create("BakeCamera");
     bakeCamera->SetActive(false);
     bakeCamera->AddComponent<engine::Camera>();
-    bakeCamera->AddComponent<game::TerrainBake>()->t4mTerrain = terrain;
+    bakeCamera->AddComponent<game::BakeT4M>()->t4mTerrain = terrain;
     bakeCamera->SetActive(true);
     engine::Camera* lightCam = MakeLightCamera();
     game::ShadowLight* light = AddShadowLight(lightCam);
@@ -65,7 +65,7 @@ TEST_F(SceneWalk, TheHeroWalksBehindABuildingAndBack) {
     float minAlpha = 1.0f;
     int rebuilds = 0;
     Vector3 origin(-1, -1, -1);
-    game::TerrainBakeTwoLayers* layers = nullptr;
+    game::BakeT4M_TwoLayers* layers = nullptr;
     Vector3 last;
     int frames = 0;
     auto frame = [&](float dx) {
@@ -83,7 +83,7 @@ TEST_F(SceneWalk, TheHeroWalksBehindABuildingAndBack) {
             EXPECT_NEAR(clip.y, 0, 1e-3f);
         }
         last = at;
-        if (!layers) layers = main->gameObject()->GetComponent<game::TerrainBakeTwoLayers>();
+        if (!layers) layers = main->gameObject()->GetComponent<game::BakeT4M_TwoLayers>();
         if (layers && layers->target) {
             // The near patch is never more than 20 behind the hero.
             EXPECT_LE((at - layers->currentOrigin).magnitude(), 20.0f + 1e-3f);

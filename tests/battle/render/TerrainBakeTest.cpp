@@ -13,8 +13,8 @@
 namespace rendertest::terrain_bake_test {
 namespace {
 
-using game::TerrainBake;
-using game::TerrainBakeTwoLayers;
+using game::BakeT4M;
+using game::BakeT4M_TwoLayers;
 using TQ = GraphicsQualityManager::TextureQuality;
 
 constexpr unsigned Formats(std::initializer_list<engine::RenderTextureFormat> list) {
@@ -41,11 +41,11 @@ protected:
         f.supportedRenderTextureFormats = formats;
         engine::SystemInfo::Override(f);
     }
-    TerrainBake* Bake(engine::GameObject* terrain, bool twoLayers) {
+    BakeT4M* Bake(engine::GameObject* terrain, bool twoLayers) {
         engine::GameObject* go = engine::GameObject::Create("BakeCamera");
         go->SetActive(false);
         go->AddComponent<engine::Camera>();
-        auto* bake = go->AddComponent<TerrainBake>();
+        auto* bake = go->AddComponent<BakeT4M>();
         bake->t4mTerrain = terrain;
         bake->usePlaneB = twoLayers;
         go->SetActive(true);
@@ -70,8 +70,8 @@ TEST_F(TerrainBakeTest, AtHighTextureQualityNothingIsBaked) {
     for (bool twoLayers : {true, false}) {
         engine::GameObject* go = Bake(terrain, twoLayers)->gameObject();
         world.Step();
-        EXPECT_EQ(go->GetComponent<TerrainBake>(), nullptr);
-        EXPECT_EQ(engine::Camera::main()->gameObject()->GetComponent<TerrainBakeTwoLayers>(), nullptr);
+        EXPECT_EQ(go->GetComponent<BakeT4M>(), nullptr);
+        EXPECT_EQ(engine::Camera::main()->gameObject()->GetComponent<BakeT4M_TwoLayers>(), nullptr);
         EXPECT_EQ(Drawn(terrain), own);
     }
 }
@@ -97,11 +97,11 @@ TEST_F(TerrainBakeTest, TheSingleBakeTakesTheLargestSizeAndFirstFormatTheDeviceH
         Device(c.maxSize, c.formats);
         engine::GameObject* terrain = MakeTerrain();
         testsupport::LogCapture log;
-        TerrainBake* bake = Bake(terrain, false);
+        BakeT4M* bake = Bake(terrain, false);
         if (c.size == 0) {
             EXPECT_TRUE(log.Contains(c.error));
             world.Step();
-            EXPECT_EQ(terrain->GetComponent<TerrainBake>(), nullptr);
+            EXPECT_EQ(terrain->GetComponent<BakeT4M>(), nullptr);
             continue;
         }
         ASSERT_TRUE(bake->bakedRT);
@@ -139,17 +139,17 @@ TEST_F(TerrainBakeTest, ADeviceOfLevelZeroOrNoStartUpManagerIsNotBaked) {
 TEST_F(TerrainBakeTest, TheSingleBakeRaisesTheQualityInMemoryAndEveryPathGivesItBackOnce) {
     struct Case {
         const char* path;
-        std::function<void(TerrainBake*)> end;
+        std::function<void(BakeT4M*)> end;
     } cases[] = {
-        {"3 s", [&](TerrainBake*) { world.Advance(3.1f); }},
-        {"pause", [](TerrainBake*) { engine::Runtime::Instance().ApplicationPause(true); }},
-        {"quit", [](TerrainBake*) { engine::Runtime::Instance().ApplicationQuit(); }},
-        {"destroy", [](TerrainBake* b) { engine::DestroyImmediate(b); }},
+        {"3 s", [&](BakeT4M*) { world.Advance(3.1f); }},
+        {"pause", [](BakeT4M*) { engine::Runtime::Instance().ApplicationPause(true); }},
+        {"quit", [](BakeT4M*) { engine::Runtime::Instance().ApplicationQuit(); }},
+        {"destroy", [](BakeT4M* b) { engine::DestroyImmediate(b); }},
     };
     GraphicsQualityManager* quality = LowQualityDevice();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        TerrainBake* bake = Bake(MakeTerrain(), false);
+        BakeT4M* bake = Bake(MakeTerrain(), false);
         EXPECT_EQ(quality->textureQuality(), TQ::High);
         EXPECT_EQ(engine::PlayerPrefs::GetString("GraphicsInfo"), stored);  // never saved
         world.Advance(1.0f);
@@ -174,7 +174,7 @@ TEST_F(TerrainBakeTest, TheTwoLayerTexturesAreCappedByTheDevice) {
         Device(c.maxSize);
         engine::GameObject* terrain = MakeTerrain();
         engine::GameObject* go = engine::GameObject::Create("Main");
-        auto* layers = go->AddComponent<TerrainBakeTwoLayers>();
+        auto* layers = go->AddComponent<BakeT4M_TwoLayers>();
         layers->terrainGO = terrain;
         world.Step();
         EXPECT_EQ(layers->nearRTSize, c.nearSize);
@@ -193,7 +193,7 @@ TEST_F(TerrainBakeTest, TheNearPatchFollowsTheHeroAndIsBakedAfterEachRebuild) {
     engine::GameObject* terrain = MakeTerrain();
     Bake(terrain, true);
     world.Step();
-    auto* layers = main->gameObject()->GetComponent<TerrainBakeTwoLayers>();
+    auto* layers = main->gameObject()->GetComponent<BakeT4M_TwoLayers>();
     ASSERT_NE(layers, nullptr);
     EXPECT_FLOAT_EQ(layers->farDistance, 35);
     EXPECT_EQ(layers->floorLayer, 8);
@@ -245,7 +245,7 @@ TEST_F(TerrainBakeTest, TheNearPatchFollowsTheHeroAndIsBakedAfterEachRebuild) {
 }
 
 TEST_F(TerrainBakeTest, TheNearTextureSpansThePatchsCoordinateBox) {
-    TerrainBakeTwoLayers layers;
+    BakeT4M_TwoLayers layers;
     struct Case {
         Vector2 min, max;
         Vector4 param;
@@ -282,7 +282,7 @@ TEST_F(TerrainBakeTest, ATerrainWithoutItsPiecesIsLeftAsItIs) {
         SCOPED_TRACE(c.text);
         engine::GameObject* terrain = MakeTerrain();
         c.spoil(terrain);
-        auto* layers = engine::GameObject::Create("Main")->AddComponent<TerrainBakeTwoLayers>();
+        auto* layers = engine::GameObject::Create("Main")->AddComponent<BakeT4M_TwoLayers>();
         layers->terrainGO = terrain;
         testsupport::LogCapture log;
         world.Step(2);
