@@ -193,8 +193,8 @@ void Warrior::calDefend() {
         calSoldierNum();
         if (GraphicsQualityManager* q = GraphicsQualityManager::instance();
             q && q->hpTipsLevel() == GraphicsQualityManager::HpTipsLevel::High && !d.defendEffect.empty())
-            BattleEffectManager::Instance().CreateEffect(BattleEffectManager::EffectType::Common, d.defendEffect, 1.5f,
-                                                         nullptr, d.defendPos, d.defendDir, nullptr);
+            BattleEffectManager::Instance().CreateEffect(d.defendEffectType, d.defendEffect, 1.5f, nullptr, d.defendPos,
+                                                         d.defendDir, nullptr);
         if (!troops->isImmuneBuff && !troops->isPrepareBreak && !existBuff(Warrior::kImmuneControlFun) && IsTroopKind(warriorData)) {
             if (d.isFly) {
                 troops->isAttackFly = true;

@@ -172,6 +172,29 @@ TEST_F(ArmyHits, NormalAttacksWearTheBossShieldSkillsDoNotAndItComesBack) {
     game::MessageDispatcher::Instance().m_shieldChange -= onShield;
 }
 
+TEST_F(ArmyHits, AHitShowsItsEffectFromTheFolderOfItsKind) {
+    auto* quality = engine::GameObject::Create("Quality")->AddComponent<game::GraphicsQualityManager>();
+    quality->set_hpTipsLevel(game::GraphicsQualityManager::HpTipsLevel::High);
+    Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
+    Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
+    testsupport::LogCapture log;
+    const std::pair<game::BattleEffectType, const char*> hits[] = {
+        {game::BattleEffectType::Skill, "51000103_shouji"},   // resources/Effect/Skill
+        {game::BattleEffectType::Attack, "arrow_shouji"}};   // resources/Effect/Attack
+    for (const auto& [kind, name] : hits) {
+        SCOPED_TRACE(name);
+        DefendInfo d = Hit(blue, 1, 0);
+        d.defendEffect = name;
+        d.defendEffectType = kind;
+        d.defendPos = red->getTroops()->GetPos();
+        d.defendDir = Vector3(0, 0, 1);
+        red->defendList.push_back(d);
+        red->calDefend();
+        EXPECT_EQ(game::BattleEffectManager::Instance().get_prefabs().count(std::string("effect_") + name), 1u);
+    }
+    EXPECT_EQ(log.Count("no effect"), 0u);
+}
+
 TEST_F(ArmyHits, AKnockDownNeedsTheSoldiersGoneAndARepelNeedsRoomBeforeAWall) {
     Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
     struct Case {
