@@ -334,11 +334,8 @@ void Warrior::SetBossHasShield(bool flag) {
         addBuff(kShieldBuff);
         return;
     }
-    for (size_t i = 0; i < currBuffList.size(); ++i)
-        if (currBuffList[i].buffNo == kShieldBuff) {
-            currBuffList.erase(currBuffList.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
+    // Through the buff service: its values are undone, its effect goes and the HUD hears of it.
+    BuffService::removeBuff(this, std::string(kShieldBuff));
 }
 
 // ---- knocks ----
