@@ -3,6 +3,8 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "features/stages/UG_Main.h"
+#include "features/stages/UserGuide.h"
 #include "model/ActivityData.h"
 #include "model/HeroData.h"
 #include "model/RedDotData.h"
@@ -75,6 +77,13 @@ void ActivityEntryUIPanel::Awake() {
     } else {
         InitTab(0);
     }
+}
+
+void ActivityEntryUIPanel::Start() {
+    UG_Main* tutorial = UG_Main::Instance();
+    UserGuide* guide = UserGuide::get_Instance();
+    if (tutorial && guide && (guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd) || guide->needCheckFunctionGuide))
+        tutorial->CheckAfterEnterActivityEntryUIPanel();
 }
 
 void ActivityEntryUIPanel::OnTabHandler(engine::GameObject* go) {

@@ -36,6 +36,8 @@ public:
     void OnCloseHandler(engine::GameObject* go);
 
     void Awake() override;
+    // The tutorial's check on entering this screen, while the tutorial or a function guide runs.
+    void Start() override;
     void OnDestroy() override;
 
     // The No of the first entry whose opening level is above the main hero's level; 0 when all

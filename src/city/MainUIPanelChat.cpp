@@ -91,7 +91,8 @@ void MainUIPanel::ShowChatMsg(int32_t type, int64_t id) {
         return;
     }
     // Only the pending hide of an older line: the button's blinking and the level-up effect's
-    // removal stay scheduled.
+    // removal stay scheduled (cancelling every delayed call would leave the effect on screen
+    // and freeze the unread-chat blink while unread lines wait).
     CancelInvoke(&MainUIPanel::HideChatWindow);
     if (m_labelChat) {
         m_labelChat->set_text(ChatMsgReceiver::mMainCityMsg);

@@ -99,7 +99,8 @@ void SceneTransmitFm::GoTransmitWorldMap(engine::GameObject*) {
 }
 
 void SceneTransmitFm::OpenSelectPassPanel(engine::GameObject*) {
-    // The stage selection, as the stage NPC opens it without a stage named.
+    // The stage selection, as the stage NPC opens it without a stage named: the client has no
+    // panel "SelectPassPanel", so opening that name would show nothing.
     PassEntryUtil::ShowPassPanelInMaxPass();
     if (QLXJoystick* stick = QLXJoystick::instance()) stick->SetEnabled(true);
 }

@@ -5,6 +5,8 @@
 // included, open and go; between the windows the second window's hours (B) and closed. A reads
 // "b1h:b1m-e1h:e1m" and B "b2h:b2m-e2h:e2m" in decimal without leading zeros, except that B's
 // last minutes read "00" when they are 0.
+// Comparing whole minutes of the day keeps the entry alive inside a window: comparing hours
+// alone would leave the line unchanged and the tap dead between a window's first and last hour.
 #include <cstdint>
 #include <string>
 

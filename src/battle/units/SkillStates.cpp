@@ -458,10 +458,7 @@ void SkillFSMStateDeath::Enter() {
     if (s.effectStyle != 1 && !s.act.empty())
         for (const auto& unit : own->getSoldierList())
             if (unit) unit->StopAnim(s.act);
-    if (skill->bulletEffect) {
-        engine::Destroy(skill->bulletEffect.get());
-        skill->bulletEffect = nullptr;
-    }
+    Return(skill->bulletEffect, 0);  // a pooled bullet goes back to its pool, the empty carrier is destroyed
     if (hero && hero->blockTargetAttack && s.loopCount < 1) hero->blockTargetAttack = false;
     if (std::shared_ptr<WarriorSkill> entry = skill->warriorSkill) {
         if (s.loopCount < 1) entry->isReleasing = false;

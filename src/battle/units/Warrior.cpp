@@ -596,9 +596,9 @@ void Warrior::Update(float fDelta) {
         checkLiveTime();
         time = now;
     }
+    if (troops) troops->isQuickMoveCD = FightData::Instance().get_QuickMoveCDTime() >= now - lastQuickMoveTime;
     BuffService::triggerLastingEffect(this);
     TriggerService::Instance().trigger(this);
-    if (troops) troops->isQuickMoveCD = FightData::Instance().get_QuickMoveCDTime() >= now - lastQuickMoveTime;
     calDefend();
     if (troops) {
         troops->Update(fDelta);

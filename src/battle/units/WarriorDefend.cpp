@@ -193,8 +193,8 @@ void Warrior::calDefend() {
         calSoldierNum();
         if (GraphicsQualityManager* q = GraphicsQualityManager::instance();
             q && q->hpTipsLevel() == GraphicsQualityManager::HpTipsLevel::High && !d.defendEffect.empty())
-            BattleEffectManager::Instance().CreateEffect(BattleEffectManager::EffectType::Common, d.defendEffect, 1.5f,
-                                                         nullptr, d.defendPos, d.defendDir, nullptr);
+            BattleEffectManager::Instance().CreateEffect(d.defendEffectType, d.defendEffect, 1.5f, nullptr, d.defendPos,
+                                                         d.defendDir, nullptr);
         if (!troops->isImmuneBuff && !troops->isPrepareBreak && !existBuff(Warrior::kImmuneControlFun) && IsTroopKind(warriorData)) {
             if (d.isFly) {
                 troops->isAttackFly = true;
@@ -334,11 +334,8 @@ void Warrior::SetBossHasShield(bool flag) {
         addBuff(kShieldBuff);
         return;
     }
-    for (size_t i = 0; i < currBuffList.size(); ++i)
-        if (currBuffList[i].buffNo == kShieldBuff) {
-            currBuffList.erase(currBuffList.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
+    // Through the buff service: its values are undone, its effect goes and the HUD hears of it.
+    BuffService::removeBuff(this, std::string(kShieldBuff));
 }
 
 // ---- knocks ----

@@ -147,11 +147,17 @@ TEST_F(ArmyHits, NormalAttacksWearTheBossShieldSkillsDoNotAndItComesBack) {
     d.isBoss = true;
     d.bossShield = 100;
     d.shieldBackTime = 2;
+    game::LoadDataFormXML::Instance().LoadBuffConfig();  // the shield buff's row
     std::vector<std::pair<float, float>> shield;
     auto onShield = game::MessageDispatcher::ShieldChange(this, [&](float c, float t) { shield.push_back({c, t}); });
     game::MessageDispatcher::Instance().m_shieldChange += onShield;
     Warrior* boss = Load(d);
     Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
+    std::vector<std::string> removed;
+    auto onRemove = game::MessageDispatcher::removeBuff(this, [&](Warrior* w, game::BuffInfo* b) {
+        if (w == boss && b) removed.push_back(b->buffNo);
+    });
+    game::MessageDispatcher::Instance().m_kRemoveBuff += onRemove;
     shield.clear();
     DefendInfo skill = Hit(blue, 60, 0);
     boss->defendList.push_back(skill);  // not a normal attack: the shield stays
@@ -162,6 +168,9 @@ TEST_F(ArmyHits, NormalAttacksWearTheBossShieldSkillsDoNotAndItComesBack) {
     boss->calDefend();
     EXPECT_EQ(shield, (std::vector<std::pair<float, float>>{{40, 100}, {-20, 100}}));
     EXPECT_TRUE(boss->getTroops()->isBreakDefend);
+    // the break takes the shield buff off through the buff service, so its listeners hear of it
+    EXPECT_EQ(removed, std::vector<std::string>{"7000004"});
+    game::MessageDispatcher::Instance().m_kRemoveBuff -= onRemove;
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.35f);  // the break close-up's slow motion
     EXPECT_EQ(boss->get_CurrHp(), 1000.0f - 180.0f);  // the hero takes every blow
     // The shield comes back after its 2 s of game time, which the slow motion stretches.
@@ -170,6 +179,29 @@ TEST_F(ArmyHits, NormalAttacksWearTheBossShieldSkillsDoNotAndItComesBack) {
     EXPECT_GE(engine::Time::time() - brokeAt + 1e-3f, 2.0f);
     EXPECT_EQ(boss->currBossShield, 100.0f);
     game::MessageDispatcher::Instance().m_shieldChange -= onShield;
+}
+
+TEST_F(ArmyHits, AHitShowsItsEffectFromTheFolderOfItsKind) {
+    auto* quality = engine::GameObject::Create("Quality")->AddComponent<game::GraphicsQualityManager>();
+    quality->set_hpTipsLevel(game::GraphicsQualityManager::HpTipsLevel::High);
+    Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
+    Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
+    testsupport::LogCapture log;
+    const std::pair<game::BattleEffectType, const char*> hits[] = {
+        {game::BattleEffectType::Skill, "51000103_shouji"},   // resources/Effect/Skill
+        {game::BattleEffectType::Attack, "arrow_shouji"}};   // resources/Effect/Attack
+    for (const auto& [kind, name] : hits) {
+        SCOPED_TRACE(name);
+        DefendInfo d = Hit(blue, 1, 0);
+        d.defendEffect = name;
+        d.defendEffectType = kind;
+        d.defendPos = red->getTroops()->GetPos();
+        d.defendDir = Vector3(0, 0, 1);
+        red->defendList.push_back(d);
+        red->calDefend();
+        EXPECT_EQ(game::BattleEffectManager::Instance().get_prefabs().count(std::string("effect_") + name), 1u);
+    }
+    EXPECT_EQ(log.Count("no effect"), 0u);
 }
 
 TEST_F(ArmyHits, AKnockDownNeedsTheSoldiersGoneAndARepelNeedsRoomBeforeAWall) {
