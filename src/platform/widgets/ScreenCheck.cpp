@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/HiddenText.h"
 #include "platform/widgets/NGUIText.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
@@ -318,8 +319,9 @@ struct Checker {
             if ((cutX && !scrollsX) || (cutY && !scrollsY))
                 Put(i, "cut", "text " + RectText(text) + " clipped to " + RectText(clip) + " " + Quote(label->text()));
         }
-        // Contrast with what lies beneath.
-        if (beneath == nullptr || picture == nullptr || isHidden) return;
+        // Contrast with what lies beneath. The caption of a disabled button is drawn faint on
+        // purpose: a control that cannot be used is not held to it.
+        if (beneath == nullptr || picture == nullptr || isHidden || OnDisabledButton(*label)) return;
         // Ink that leaves no trace in the picture is covered by what was drawn over the interface
         // (a device's screen): out of view.
         bool shows = false;
@@ -343,6 +345,12 @@ struct Checker {
             double ratio = ScreenCheck::ContrastRatio(over(gl.color, gl.color.a), *under);
             for (const Color& e : edges)
                 ratio = std::max(ratio, ScreenCheck::ContrastRatio(over(e, e.a * label->finalAlpha()), *under));
+            // An outline rings every stroke: the strokes read against their ring, whatever the
+            // ground (a shadow lies on one side only, so it does not count so).
+            if (label->effectStyle == UILabel::Effect::Outline || label->effectStyle == UILabel::Effect::Outline8) {
+                const Color ring = over(label->effectColor, label->effectColor.a * label->finalAlpha());
+                ratio = std::max(ratio, ScreenCheck::ContrastRatio(over(gl.color, gl.color.a), ring));
+            }
             ratios.push_back(ratio);
             r += under->r, g += under->g, b += under->b, n += 1;
             textColour = gl.color;
@@ -356,6 +364,14 @@ struct Checker {
         const Color mean(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n), 1.0f);
         Put(i, "contrast",
             std::string("ratio ") + ratio + ", text " + Hex(textColour) + " on " + Hex(mean) + " " + Quote(label->text()));
+    }
+
+    // Whether the label is the caption of a button that cannot be pressed (a disabled button
+    // on it or on an object it lies in).
+    static bool OnDisabledButton(const UILabel& label) {
+        for (const engine::Transform* t = label.transform(); t != nullptr; t = t->parent())
+            if (const UIButton* b = t->gameObject()->GetComponent<UIButton>(); b != nullptr && !b->isEnabled()) return true;
+        return false;
     }
 
     // Whether the picture differs from the one drawn without labels inside the box.

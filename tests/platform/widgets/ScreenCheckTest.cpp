@@ -22,6 +22,7 @@
 #include "platform/widgets/PanelScreenshots.h"
 #include "platform/widgets/ScreenCheck.h"
 #include "platform/widgets/UIAtlas.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRenderer.h"
@@ -245,6 +246,34 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              l->effectStyle = UILabel::Effect::Outline;
              l->effectColor = Color::black;
          }, {}},
+        {"brown text with a light outline on a middle gold", [](Scene& s) {
+             Box(s.panel, "Back", 0, 0, 300, 100, 0)->set_color(Color(0.77f, 0.5f, 0.09f));
+             UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
+                                Color(0.43f, 0.24f, 0.13f));
+             l->effectStyle = UILabel::Effect::Outline;
+             l->effectColor = Color(0.94f, 0.89f, 0.75f);
+         }, {}},
+        {"brown text with a light shadow on a middle gold", [](Scene& s) {
+             Box(s.panel, "Back", 0, 0, 300, 100, 0)->set_color(Color(0.77f, 0.5f, 0.09f));
+             UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
+                                Color(0.43f, 0.24f, 0.13f));
+             l->effectStyle = UILabel::Effect::Shadow;
+             l->effectColor = Color(0.94f, 0.89f, 0.75f);
+         }, {"contrast Screen/Text"}},
+        {"a disabled button's grey caption on its dimmed body", [](Scene& s) {
+             widgets::UISprite* body = Box(s.panel, "Button", 0, 0, 300, 100, 0);
+             body->set_color(Color(0.24f, 0.2f, 0.32f));  // a tint: grey would draw invented art
+             body->gameObject()->AddComponent<widgets::UIButton>()->set_enabled(false);
+             Label(body->gameObject(), "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
+                   Color(0.28f, 0.28f, 0.28f));
+         }, {}},
+        {"the same caption on a button that can be pressed", [](Scene& s) {
+             widgets::UISprite* body = Box(s.panel, "Button", 0, 0, 300, 100, 0);
+             body->set_color(Color(0.24f, 0.2f, 0.32f));  // a tint: grey would draw invented art
+             body->gameObject()->AddComponent<widgets::UIButton>();
+             Label(body->gameObject(), "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
+                   Color(0.28f, 0.28f, 0.28f));
+         }, {"contrast Screen/Button/Text"}},
         {"white text over its own black copy on white (a drawn shadow)", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Shadow", "Hello", 2, -2, 1, UILabel::Overflow::ResizeFreely, 100, 24, Color::black);
