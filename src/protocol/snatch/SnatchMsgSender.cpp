@@ -14,6 +14,8 @@ void Send(int32_t id, std::shared_ptr<MessageBody> body) {
     NetDelayMgr::Instance().OpenLoadingUI();
     const bool sent = body ? Client::SendMessage(id, std::move(body), Client::ServerName::GameServer)
                            : Client::SendMessageOnlyHead(id);
+    // Not sent (the game connection is down): no reply will close the wait indicator, so it
+    // would stay up over the snatch screen for good.
     if (!sent) NetDelayMgr::Instance().CloseLoadingUI();
 }
 

@@ -138,6 +138,55 @@ TEST_F(PveReceiver, TheFightEndPausesTheBattleDropsTheHeldReportAndOpensTheResul
     }
 }
 
+// A refused fight end still dismisses the pause menu as its continue button does, before the
+// error text: the time scale is back to 1 and no result panel opens.
+TEST_F(PveReceiver, ARefusedFightEndStillDismissesThePauseMenu) {
+    ASSERT_NE(Enter(BattleState::PVE, 0), nullptr);
+    Army("blue 7 2 1 20001 -", true);
+    game::PVEMsgSender::ReqFightEnd(0, {}, 0, {}, 7001, 1, 1, 0, "", -1, 10);
+    world_.mgr().OpenUI("GameControlPanel");
+    engine::Time::set_timeScale(0);
+    auto end = std::make_shared<game::FightEndResp>();
+    end->setResult(20015);
+    end->setFightType(1);
+    log_.Clear();
+    PVEMsgReceiver::OnFightEnd(0xAA06, nullptr, end);
+    EXPECT_EQ(game::Client::get_reSendMessage(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(PanelOpen("GameControlPanel"));
+    EXPECT_GE(log_.Count("20015"), 1u);
+    EXPECT_FALSE(PanelOpen("BRSuccessPanel"));
+    EXPECT_FALSE(PanelOpen("BRFailurePanel"));
+    EXPECT_NE(game::NewPveData::Instance().GetFightEndData(), end);
+    Leave();
+}
+
+// Buying stage attempts refused for the VIP level offers the VIP screen: the dialog of
+// "FbUI_17" with a recharge and a cancel button, whose confirmation opens "VIPUIPanel".
+TEST_F(PveReceiver, ABuyRefusedForTheVipLevelOffersTheVipScreen) {
+    game::XmlFile& xml = game::XmlFile::Instance();
+    xml.AddFixedText("FbUI_17", "VIP等级不足，无法重置");
+    xml.AddFixedText("FbUI_14", "充值");
+    xml.AddFixedText("FbUI_11", "取消");
+    const std::string info = "UI Root/Camera/SystemInfoPanel/RealPanel/Info/";
+    auto reply = std::make_shared<game::FightNumResp>();
+    reply->setResult(120211);
+    PVEMsgReceiver::OnBuyFightNum(0xD121, nullptr, reply);
+    world_.Step();
+    ASSERT_TRUE(PanelOpen("SystemInfoPanel"));
+    EXPECT_EQ(world_.LabelText(info + "LabelContent"), "VIP等级不足，无法重置");
+    EXPECT_EQ(world_.LabelText(info + "ButtonEnter/Label"), "充值");
+    EXPECT_EQ(world_.LabelText(info + "ButtonCancel/Label"), "取消");
+    ASSERT_NE(world_.FindAny(info + "ButtonCancel"), nullptr);
+    EXPECT_TRUE(world_.FindAny(info + "ButtonCancel")->activeInHierarchy());
+    EXPECT_FALSE(PanelOpen("VIPUIPanel"));
+    ASSERT_TRUE(world_.Tap(info + "ButtonEnter"));
+    world_.Step();
+    EXPECT_TRUE(PanelOpen("VIPUIPanel"));
+    world_.mgr().CloseAllUI();
+    world_.Step();
+}
+
 TEST_F(PveReceiver, AnUnaskedCountDownHeldMessageIsKeptAndABodyOfAnotherClassIsIgnored) {
     game::PVEMsgSender::ReqCountDownTime();  // held, not the report
     auto held = game::Client::get_reSendMessage();
