@@ -83,7 +83,7 @@ std::shared_ptr<const game::FrameMeshAnimationSampler> Bake() {
     idle->curves.push_back(curve);
     anim->AddClip(idle, "idle");
     auto sampler = std::make_shared<game::FrameMeshAnimationSampler>();
-    sampler->SampleForDynamicBatching(anim, 15, nullptr);
+    sampler->SampleAndUnityDynamicBatching(anim, 15, nullptr);
     engine::DestroyImmediate(root);
     return sampler;
 }

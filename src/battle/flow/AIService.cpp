@@ -101,7 +101,9 @@ void AIService::setUseWarror(const AIXMLInfo* aiInfo, Warrior* warrior) {
     if (!aiInfo || !warrior) return;
     switch (aiInfo->useTarget) {
         case 0:
-            if (BattleWarriors* registry = Registry()) warrior->setTargetAttackWarrior(registry->searchAttackTarget(warrior));
+            // The hero's own search: a held target (a taunt) stays, a fallen or cloaked one is
+            // dropped first; the hero does not walk to what it finds.
+            if (Troops* hero = warrior->getTroops()) hero->searchAttackTarget(false);
             break;
         case 1:
             warrior->setTargetAttackWarrior(OwnLeader(warrior));

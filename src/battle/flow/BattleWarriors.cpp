@@ -97,12 +97,16 @@ int32_t MapAI(const HeroSkillInfo* heroSkills, int32_t skillNo) {
 
 namespace {
 
+// A living army's units hide and show through their own switch, which skips the fallen
+// soldiers: their models went back to the pool and may serve another army by now.
 void SetArmyShown(Warrior* warrior, bool shown) {
     if (!warrior) return;
     Troops* hero = warrior->getTroops();
     if (hero && hero->GetDeath()) return;
-    for (const auto& unit : warrior->getSoldierList())
-        if (unit && unit->GetGameObject()) unit->GetGameObject()->SetActive(shown);
+    if (shown)
+        warrior->showAllSoldier();
+    else
+        warrior->hideAllSoldier(true);
     if (hero && hero->GetGameObject()) hero->GetGameObject()->SetActive(shown);
 }
 

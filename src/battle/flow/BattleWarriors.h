@@ -58,8 +58,9 @@ public:
     // side's main armies' active skills (table type 1, not disabled). Without a selection:
     // nothing.
     void setSelectedWarriorAuto(bool isAuto, TrusteeshipType type);
-    // Around cut scenes: every living army (blue list first) has its soldiers' and its hero's
-    // objects deactivated, or activated again.
+    // Around cut scenes: every living army (blue list first) hides its living soldiers
+    // (Warrior::hideAllSoldier) and deactivates its hero's object, or shows them again; a fallen
+    // soldier's model stays where the pool has it.
     void hideAllWarrior();
     void showAllWarrior();
 

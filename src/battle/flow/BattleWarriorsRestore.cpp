@@ -14,7 +14,11 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/pvp/AttackMutualPvpManager.h"
+#include "net/NetworkTimeManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "protocol/fight/NetworkTransform.h"
+#include "protocol/fight/NetworkTransformReceiver.h"
 #include "net/records/FightServerRecords.h"
 #include "net/records/TeamBattleRecords.h"
 #include "tables/HeroRows.h"
@@ -70,6 +74,13 @@ Warrior* FindById(const std::vector<Warrior*>& list, int32_t id) {
     return nullptr;
 }
 
+// The fight server's clock, or the frame clock in milliseconds before it runs (the same base
+// the clock answers with before its first reply).
+double SnapshotClock() {
+    if (const NetworkTimeManager* clock = NetworkTimeManager::Instance()) return clock->NetworkTime();
+    return static_cast<double>(engine::Time::time()) * 1000.0;
+}
+
 void KillHero(Warrior* w) {
     if (Troops* hero = w->getTroops()) hero->SetDeath();
 }
@@ -89,8 +100,14 @@ void BattleWarriors::ReConnectOnPvpHandler(const CreateBattleDataResp& resp) {
                 w->set_CurrHp(static_cast<float>(vo.getCurrentHp()));
                 w->set_CurrSoldierHp(static_cast<float>(vo.getSoldierCurHP()));
                 w->calSoldierNum();
-                if (Troops* hero = w->getTroops())
-                    hero->moveTo(Unit::SamplePosition(engine::Vector3(vo.getSx(), 0, vo.getSz()), true), false);
+                if (Troops* hero = w->getTroops()) {
+                    engine::Vector3 target = Unit::SamplePosition(engine::Vector3(vo.getSx(), 0, vo.getSz()), true);
+                    engine::GameObject* go = hero->GetGameObject();
+                    if (auto* receiver = go ? go->GetComponent<NetworkTransformReceiver>() : nullptr)
+                        receiver->ReceiveTransform(
+                            NetworkTransform::Create(target, engine::Vector3(0, vo.getRy(), 0), SnapshotClock()));
+                    hero->moveTo(target, false);
+                }
             }
             armies.Add(vo.getObjId(), {&role, &vo});
         }

@@ -54,6 +54,8 @@ Warrior* BattleWarriors::CreateBuilding(const BattleBuildingVo& vo) {
 }
 
 Warrior* BattleWarriors::CreateSceneNpc(const SceneNpcVo& vo) {
+    // Without its NPC row the army would be built from an empty row (no model, no values): left
+    // out and logged, as a building's member is.
     if (XmlFile::Instance().GetNewNpcInfo(vo.getNpcNo()).No == 0) {
         Logger::LogError("np is not found in Npc.xml, no: " + std::to_string(vo.getNpcNo()));
         return nullptr;

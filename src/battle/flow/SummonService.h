@@ -19,7 +19,9 @@ class Warrior;
 class SummonService {
 public:
     // Position draws allowed per position asked before the search gives up (points clamped
-    // against a wall may coincide; exact repeats are refused).
+    // against a wall may coincide; exact repeats are refused). A bound on draws rather than on
+    // elapsed time: a search that cannot find its points never holds the frame for seconds, and
+    // one seed gives the same points on any machine.
     static constexpr int kDrawsPerPosition = 16;
 
     // Summons the Summon row summonNo for the caster with the skill (its level L grows the

@@ -18,7 +18,7 @@ engine::SkinnedMeshRenderer* SkinOf(engine::Animation* animation) {
 
 }  // namespace
 
-void FrameMeshAnimationSampler::SampleForDynamicBatching(engine::Animation* unityAnimation, int fps,
+void FrameMeshAnimationSampler::SampleAndUnityDynamicBatching(engine::Animation* unityAnimation, int fps,
                                                          const CustomFps* customFps) {
     engine::SkinnedMeshRenderer* skin = SkinOf(unityAnimation);
     if (!skin || !skin->sharedMesh()) return;

@@ -60,7 +60,7 @@ public:
     int numSubMeshes() const { return animation_ ? static_cast<int>(animation_->allTriangles.size()) : 0; }
 
     // The entry for crowds: above 300 vertices cut at 300 (no triangle limit), else whole; normals always.
-    void SampleForDynamicBatching(engine::Animation* unityAnimation, int fps, const CustomFps* customFps);
+    void SampleAndUnityDynamicBatching(engine::Animation* unityAnimation, int fps, const CustomFps* customFps);
     // The whole mesh as one sub-mesh.
     void Sample(engine::Animation* unityAnimation, int fps, const CustomFps* customFps, bool useNormal);
     // Cut by triangles (numTrianglesPerSubMesh >= 1) or else by vertices.

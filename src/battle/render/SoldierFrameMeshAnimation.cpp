@@ -98,7 +98,7 @@ void SoldierFrameMeshAnimation::Do(Warrior* warrior) {
     auto found = samplers.find(key);
     if (found == samplers.end()) {
         auto sampler = std::make_shared<FrameMeshAnimationSampler>();
-        sampler->SampleForDynamicBatching(soldiers.front()->GetGameObject()->GetComponent<engine::Animation>(), kFps,
+        sampler->SampleAndUnityDynamicBatching(soldiers.front()->GetGameObject()->GetComponent<engine::Animation>(), kFps,
                                           &SoldierCustomFps());
         if (!sampler->animation())
             Logger::LogError("SoldierFrameMeshAnimation: the soldier model " + key +

@@ -117,6 +117,35 @@ TEST_F(Registry, TheArenaOutcomeTurnsOnBothLeaders) {
     }
 }
 
+TEST_F(Registry, ACutSceneHidesAndShowsTheLivingUnitsAndLeavesAFallenSoldiersModelInThePool) {
+    BattleWarriors registry;
+    Warrior* army = Add(registry, {"blue 1 2 1 20001 -", true});
+    Warrior* fallen = Add(registry, {"red 2 2 1 20001 -", false, false, false, true});
+    const auto& units = army->getSoldierList();
+    ASSERT_GE(units.size(), 2u);
+    game::Unit* soldier = units.back().get();
+    ASSERT_NE(soldier, static_cast<game::Unit*>(army->getHero()));
+    engine::GameObject* pooled = soldier->GetGameObject();
+    ASSERT_NE(pooled, nullptr);
+    soldier->SetDeath();
+    soldier->Hide(false);  // the end of its death: the model goes back to its pool
+    ASSERT_FALSE(pooled->activeSelf());
+    engine::GameObject* fallenHero = fallen->getTroops()->GetGameObject();
+    const bool fallenHeroActive = fallenHero && fallenHero->activeSelf();
+
+    registry.hideAllWarrior();
+    EXPECT_FALSE(army->getTroops()->GetGameObject()->activeSelf());
+    for (const auto& unit : units)
+        if (!unit->GetDeath()) EXPECT_FALSE(unit->GetGameObject()->activeSelf());
+
+    registry.showAllWarrior();
+    EXPECT_TRUE(army->getTroops()->GetGameObject()->activeSelf());
+    for (const auto& unit : units)
+        if (!unit->GetDeath()) EXPECT_TRUE(unit->GetGameObject()->activeSelf());
+    EXPECT_FALSE(pooled->activeSelf());  // a pooled model never shows up again through its old owner
+    if (fallenHero) EXPECT_EQ(fallenHero->activeSelf(), fallenHeroActive);  // a fallen army is left as it is
+}
+
 TEST_F(Registry, AnArmyRegisteredDuringTheUpdateIsFirstUpdatedInTheNextFrame) {
     BattleWarriors registry;
     Warrior* first = Add(registry, {"blue 1 2 1 20001 -"});

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "BattleSceneFixture.h"
+#include "protocol/fight/NetworkTransformInterpolation.h"
 #include "features/pvp/AttackMutualPvpManager.h"
 #include "model/HeroData.h"
 #include "net/records/FightDeployRecords.h"
@@ -249,10 +250,19 @@ TEST_F(RealTimeSetUp, AnEqualSnapshotChangesOnlyHpAndPositionsAndUnpauses) {
     ASSERT_NE(root, nullptr);
     game::BattleWarriors& registry = root->getBattleWarriors();
     root->set_m_bFightingIsPausing(true);
+    auto* rivalSync = registry.GetWarriorById("2002")->getTroops()->GetGameObject()
+                          ->GetComponent<game::NetworkTransformInterpolation>();
+    ASSERT_NE(rivalSync, nullptr);
+    rivalSync->StartReceiving();
+    const int32_t statesBefore = rivalSync->statesCount;
     auto snapshot = Decode(SnapshotBytes({{1001, kWarlord, 3000, 8}, {1002, kAdviser}, {1003}},
-                                         {{2001, kAdviser}, {2002}, {2003, kAdviser}}));
+                                         {{2001, kAdviser}, {2002, kWarlord, 4000, 10}, {2003, kAdviser}}));
     registry.ReConnectOnPvpHandler(*snapshot);
     EXPECT_FALSE(root->get_m_bFightingIsPausing());
+    // A remote hero's interpolator is handed the snapshot's place and heading as its newest state.
+    ASSERT_EQ(rivalSync->statesCount, statesBefore + 1);
+    EXPECT_NEAR(rivalSync->bufferedStates[0].position.x, 10, 1e-3);
+    EXPECT_NEAR(rivalSync->bufferedStates[0].angleRotation.y, 90, 1e-3);
     EXPECT_EQ(registry.GetWarriorList().size(), 6u);
     Warrior* main = registry.GetWarriorById("1001");
     EXPECT_FLOAT_EQ(main->get_CurrHp(), 3000);

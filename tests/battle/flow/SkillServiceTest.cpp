@@ -134,6 +134,21 @@ TEST_F(Skills, TargetRules) {
     AIService::setUseWarror(Ai(6101), blue);  // no selected army: no leader
     EXPECT_EQ(blue->getTargetAttackWarrior(), nullptr);
 
+    // Rule 0: the hero's own search, which keeps a held target (a taunt) and otherwise finds
+    // the nearest enemy.
+    red->getWarriorData().lookRange = 10;
+    Warrior* taunter = At(ESide::SIDE_Blue, Vector3(30, 0, 30));
+    Warrior* near = At(ESide::SIDE_Blue, Vector3(18, 0, 16));
+    ASSERT_TRUE(Until([&] { return near->getTroops()->GetCurrentStateID() != game::StateID::UNIT_SID_CREATE; }, 3.0f));
+    red->setTargetAttackWarrior(taunter);
+    red->getTroops()->blockTargetAttack = true;
+    AIService::setUseWarror(Ai(6102), red);
+    EXPECT_EQ(red->getTargetAttackWarrior(), taunter);
+    red->getTroops()->blockTargetAttack = false;
+    AIService::setUseWarror(Ai(6102), red);
+    EXPECT_EQ(red->getTargetAttackWarrior(), near);  // the nearest enemy, not the far taunter
+    EXPECT_TRUE(red->getTroops()->blockTargetAttack);
+
     EXPECT_EQ(AIService::getMinHpWarrior({}), nullptr);
     EXPECT_EQ(&AIService::getWarriorList(red, true), &root_->getBattleWarriors().getBlueWarriorList());
     EXPECT_EQ(game::MyCompare::Compare(red, boss), -1);

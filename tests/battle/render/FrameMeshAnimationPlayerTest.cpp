@@ -254,7 +254,7 @@ TEST_F(FrameMeshAnimationPlayerTest, AnUnsupportedWrapModeIsLoggedEachUpdate) {
 TEST_F(FrameMeshAnimationPlayerTest, GroupsFollowersAndTheInvoker) {
     engine::GameObject* model = BakedSoldierModel("Big", 900);
     auto big = std::make_shared<FrameMeshAnimationSampler>();
-    big->SampleForDynamicBatching(model->GetComponent<engine::Animation>(), 15, nullptr);
+    big->SampleAndUnityDynamicBatching(model->GetComponent<engine::Animation>(), 15, nullptr);
     engine::DestroyImmediate(model);
     engine::GameObject* root = engine::GameObject::Create("Crowd");
     root->set_layer(9);

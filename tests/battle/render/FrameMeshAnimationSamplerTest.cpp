@@ -27,7 +27,7 @@ TEST_F(FrameMeshAnimationSamplerTest, UpTo300VerticesWholeAboveCutAt300) {
         SCOPED_TRACE(c.vertices);
         engine::GameObject* model = BakedSoldierModel("Soldier", c.vertices);
         FrameMeshAnimationSampler sampler;
-        sampler.SampleForDynamicBatching(model->GetComponent<engine::Animation>(), 15, nullptr);
+        sampler.SampleAndUnityDynamicBatching(model->GetComponent<engine::Animation>(), 15, nullptr);
         ASSERT_NE(sampler.animation(), nullptr);
         EXPECT_TRUE(sampler.useNormal());
         EXPECT_EQ(sampler.numSubMeshes(), c.subMeshes);
@@ -91,10 +91,10 @@ TEST_F(FrameMeshAnimationSamplerTest, EveryStateIsBakedOnItsOwnAndARefusedBakeKe
 
     engine::GameObject* bare = engine::GameObject::Create("NoSkin");
     FrameMeshAnimationSampler refused;
-    refused.SampleForDynamicBatching(bare->AddComponent<engine::Animation>(), 15, nullptr);
+    refused.SampleAndUnityDynamicBatching(bare->AddComponent<engine::Animation>(), 15, nullptr);
     EXPECT_EQ(refused.animation(), nullptr);
     EXPECT_EQ(refused.numSubMeshes(), 0);
-    refused.SampleForDynamicBatching(nullptr, 15, nullptr);
+    refused.SampleAndUnityDynamicBatching(nullptr, 15, nullptr);
     EXPECT_EQ(refused.animation(), nullptr);
 }
 
