@@ -59,8 +59,8 @@ public:
     // The player's armies from the first side of the current fight reply (side-0 records, by
     // deployment status): the main army (status 1) at spawnPos, the others around it
     // (RandomSpawnPoint) or, in defence fights (types 10, 12), on the defence points; then the
-    // helper group 2 when an army carries it, else 3. An army without a hero row is left out,
-    // logged.
+    // helper group 2 when an army carries it, else 3. An army without a hero row fights on the
+    // row defaults (FightDef::BattleHeroRow, warned once).
     static void InitHeroData(engine::Vector3 spawnPos, float spawnRotationY);
     // The monsters of group gw: at once, or (async) member i after i x 0.15 s of game time. The
     // completion handler runs once after the group's last member; a group the table does not
