@@ -7,7 +7,9 @@
 #include "battle/flow/FightMain.h"
 #include "core/IEnumeratorController.h"
 #include "core/TextParse.h"
+#include "features/stages/FloatStoryPanel.h"
 #include "features/stages/MonsterLoadEffect.h"
+#include "features/stages/StoryPanel.h"
 #include "model/RoleData.h"
 #include "net/records/AccountRecords.h"
 #include "platform/engine/Random.h"
@@ -21,6 +23,7 @@
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
+#include "uibase/UIMgr.h"
 #include "net/records/FightServerRecords.h"
 #include "net/records/FightArmyRecords.h"
 
@@ -350,8 +353,9 @@ void PassInitData::OnCreateMonster(const CreateMonsterInfo& info) {
         const DefencePositionInfo::DefenceInfo* points = row ? tables.GetDefenceInfo(detail.type, *row) : nullptr;
         const size_t count = points ? points->defencePointInfoList.size() : 0;
         if (count > 0 && (detail.type == 2 || detail.type == 6)) {
-            // Every point may be drawn (the upper end is exclusive).
-            const int index = engine::Random::Range(0, static_cast<int>(count));
+            // Drawn from 0 to count - 2 (the upper end is exclusive): the last point is kept
+            // out of the draw, and a list of one point gives its only point.
+            const int index = engine::Random::Range(0, static_cast<int>(count) - 1);
             position = PointOf(points->defencePointInfoList[static_cast<size_t>(index)]);
         } else if (count > 0 && detail.type == 5) {
             position = PointOf(points->defencePointInfoList.front());
@@ -363,7 +367,9 @@ void PassInitData::OnCreateMonster(const CreateMonsterInfo& info) {
     }
     if (!FightDef::BattleNpcRowKnown(detail.No)) {
         // Left out; the wave still completes with its last member.
-        if (info.isEnd && info.loadMonstersCompleteHandle) info.loadMonstersCompleteHandle();
+        if (!info.isEnd) return;
+        if (info.loadMonstersCompleteHandle) info.loadMonstersCompleteHandle();
+        ShowWaveStory(info);
         return;
     }
     int32_t monsterIndex = detail.index;
@@ -375,7 +381,39 @@ void PassInitData::OnCreateMonster(const CreateMonsterInfo& info) {
     FightData::Instance().addRedWarriorData(d);
     if (FightMain* root = FightMain::s_instance()) root->getBattleWarriors().Load(d);
     MonsterLoadEffect::Create(d);
-    if (info.isEnd && info.loadMonstersCompleteHandle) info.loadMonstersCompleteHandle();
+    if (!info.isEnd) return;
+    if (info.loadMonstersCompleteHandle) info.loadMonstersCompleteHandle();
+    ShowWaveStory(info);
+}
+
+void PassInitData::ShowWaveStory(const CreateMonsterInfo& info) {
+    const std::shared_ptr<BattleDetailRe>& detail = PassManager::Instance().battleDetail;
+    if (detail && detail->getStarNum() != 0) return;  // a replay: no wave stories
+    const PassMonsterInfo* wave = info.passMonsterInfo;
+    if (!wave || wave->storyPoint == -1 || wave->storyPoint == 0 || !info.passInfo) return;
+    const StoryInfo* story = XmlFile::Instance().GetStoryInfo(info.passInfo->No);
+    if (!story) return;
+    StoryPointInfo point;  // an empty point when the story has none of that number
+    for (const StoryPointInfo& p : story->storyPointList)
+        if (p.No == wave->storyPoint) point = p;
+    FightMain* root = FightMain::s_instance();
+    UIMgr* ui = UIMgr::Instance();
+    if (!ui) return;
+    if (root && root->getBattleWarriors().GetBossWarrior()) {
+        engine::Transform* panel = ui->OpenUI(FloatStoryPanel::kPanelName);
+        FloatStoryPanel* floating = panel ? panel->gameObject()->GetComponent<FloatStoryPanel>() : nullptr;
+        if (!floating || !floating->m_UIElementsReady) return;
+        floating->pointInfo = point;
+        floating->hasPoint = true;
+        floating->OnNextConversation(nullptr);
+        floating->SetOtherPanel(false);
+        return;
+    }
+    if (root) root->set_m_bFightingIsPausing(true);
+    MessageDispatcher::Instance().FirePauseOrResumeFight(1);
+    engine::Transform* panel = ui->OpenUI(StoryPanel::kPanelName);
+    if (StoryPanel* dialogue = panel ? panel->gameObject()->GetComponent<StoryPanel>() : nullptr)
+        dialogue->Init(&point, false, nullptr, std::any{}, true, false, false, 0, {});
 }
 
 }  // namespace game

@@ -59,8 +59,8 @@ public:
     // The player's armies from the first side of the current fight reply (side-0 records, by
     // deployment status): the main army (status 1) at spawnPos, the others around it
     // (RandomSpawnPoint) or, in defence fights (types 10, 12), on the defence points; then the
-    // helper group 2 when an army carries it, else 3. An army without a hero row is left out,
-    // logged.
+    // helper group 2 when an army carries it, else 3. An army without a hero row fights on the
+    // row defaults (FightDef::BattleHeroRow, warned once).
     static void InitHeroData(engine::Vector3 spawnPos, float spawnRotationY);
     // The monsters of group gw: at once, or (async) member i after i x 0.15 s of game time. The
     // completion handler runs once after the group's last member; a group the table does not
@@ -70,10 +70,15 @@ public:
                                 const PassInfo* passInfo = nullptr, const PassMonsterInfo* passMonsterInfo = nullptr,
                                 MessageDispatcher::LoadMonstersCompleteHandle loadMonstersCompleteHandle = {});
     // Builds and registers one pending monster: the position by the member's type (1 its own
-    // point; 2 and 6 a point drawn from every defence point of the type; 5 the first one; none
+    // point; 2 and 6 a point drawn from the type's defence points but the last; 5 the first one; none
     // at all: (0, 0, 0), logged), the monster index (+ 100 x wave in training fights), the wave,
-    // the appearance effect, and after the last member the completion handler.
+    // the appearance effect, and after the last member the completion handler and the wave's
+    // story point (not in a replay: "FloatStoryPanel" while a boss stands, else the fight
+    // pauses under "StoryPanel").
     static void OnCreateMonster(const CreateMonsterInfo& info);
+
+private:
+    static void ShowWaveStory(const CreateMonsterInfo& info);
 };
 
 // Places the armies around a spawn point: odd i to the left (x - 3), even to the right;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightMain.h"
 #include "battle/units/Soldier.h"
@@ -29,6 +30,9 @@ Troops::Troops(engine::GameObject* kGo, Warrior* kWarror) : Unit(kGo, kWarror) {
     if (data.isRevive) m_bDeathDestroy = false;
     if (!(data.speed > 0)) isLockPosition = true;
 
+    // A kill-target army enters the field through the create state, which drops "falldown_A".
+    if (data.isKillNpc)
+        BattleEffectManager::Instance().preLoadEffect(BattleEffectManager::EffectType::Common, "falldown_A", 1);
     AddSharedStates(data.isKillNpc, StateID::UNIT_SID_PREPDEATH);
 
     if (data.speed > 0) {

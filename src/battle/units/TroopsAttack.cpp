@@ -396,6 +396,8 @@ void TroopsFSMStateAttack::UpdatePvp(float fDelta) {
         animMoveTarget = hero->ConvertToUnBlockPosotion(hero->commonAttackInfo.animTarget);
         if (hero->UpdateMove(fDelta, animMoveXMLInfo->speed, animMoveTarget, 0.01f, false)) {
             animMove = false;
+            // The report's lunge is spent: read again next frame it would pull the hero back to
+            // the old point after it has moved on.
             hero->commonAttackInfo.isAnimMove = false;
             DetachEffect();
         }

@@ -1,5 +1,6 @@
 // The hero's states: standing with its target search, walking with the dash check, the dash,
 // knock-back, knock into the air, knock-down and death.
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -21,7 +22,6 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/Time.h"
 #include "battle/units/HeroFightRequests.h"
-#include "model/RoleData.h"
 #include "tables/XmlFile.h"
 #include "ui/QLXJoystick.h"
 
@@ -285,8 +285,9 @@ void SyncKnock(Troops* troops, uint8_t attachAct) {
     FightMain* fight = FightMain::s_instance();
     if (!army || !fight) return;
     BattleWarriors& reg = fight->getBattleWarriors();
-    // the player's own armies are those of the logged-in role on the fight server
-    bool own = army->getWarriorData().userId == RoleData::Instance().PvpRoleId;
+    // the player's own armies: those whose positions this client uploads
+    const auto& self = reg.SelfWarriorList;
+    bool own = std::find(self.begin(), self.end(), army) != self.end();
     if (!own) {
         Warrior* selected = reg.get_SelectedWarrior();
         Warrior* source = troops->attackDownOrBackSource;
@@ -462,7 +463,8 @@ void TroopsFSMStateDeath::Enter() {
             army->warriorQizi = nullptr;
         }
         if (army->moveEffect) {
-            engine::Destroy(army->moveEffect.get());
+            BattleEffectManager::Instance().removeEffect(BattleEffectManager::EffectType::Common,
+                                                         army->moveEffect.get(), 0);
             army->moveEffect = nullptr;
         }
     }

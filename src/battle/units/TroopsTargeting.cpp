@@ -141,10 +141,12 @@ void Troops::MoveToAttackTarget() {
     if (!target || !target->getTroops()) return;
     const WarriorData& d = army->getWarriorData();
     Vector3 targetPos = target->getTroops()->GetPos();
-    // The target's hero to the move target; to the hero itself once it stands there: a hero
-    // stops within 0.1 of its move target, and one whose move target lay at the edge of its
-    // reach could stand just outside it, neither striking nor walking on while the target stood.
-    float g = Vector3::Distance(targetPos, ArriveTarget() ? GetPos() : m_kTargetPos);
+    // The gap (less the target's model radius) from the target's hero to the move target; to
+    // the hero itself once it stands there: a hero stops within 0.1 of its move target, and one
+    // whose move target lay at the edge of its reach could stand just outside it, neither
+    // striking nor walking on while the target stood.
+    float g = Vector3::Distance(targetPos, ArriveTarget() ? GetPos() : m_kTargetPos) - target->getWarriorData().modelRadius;
+    if (g < 0) g = 0;
     if (g >= d.minAttackRange && g <= d.attackRange) return;
     float radius = g < d.minAttackRange ? d.minAttackRange + 0.5f : d.attackRange - 0.5f;
     updateTargetPos(getMinAroundPoint(targetPos, radius), true, true);

@@ -551,6 +551,8 @@ void Warrior::setTranslucent(bool includeHero, bool on) {
                 own->set_shader(engine::Shader::Find("Velmoran/Texture/Texture_Alpha_Color_Intensity"));
                 own->SetColor("_Color", engine::Color(1, 1, 1, 140.0f / 255.0f));
             } else if (saved->second) {
+                // A copy: the next cloak changes the renderer's own material in place, and the
+                // saved one must stay as it was for every later uncloak.
                 r->set_material(std::make_shared<engine::Material>(*saved->second));
             }
         }

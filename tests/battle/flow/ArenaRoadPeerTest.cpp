@@ -249,7 +249,17 @@ Fight ArenaRoad::Play(int seed) {
     const float decidedAt = engine::Time::time();
     EXPECT_TRUE(Until([&] { return engine::Time::time() - decidedAt >= 1.4f; }, 2));
     EXPECT_FALSE(held());
-    EXPECT_TRUE(Until(held, 0.5f));
+    // The armies fight on in the result state, after the step that builds the report in the
+    // same frame: the report holds their HP as the frame before left it.
+    std::vector<float> hpAtReport;
+    EXPECT_TRUE(Until(
+        [&] {
+            if (held()) return true;
+            hpAtReport.clear();
+            for (Warrior* w : Registry().GetWarriorList()) hpAtReport.push_back(w->get_CurrHp());
+            return false;
+        },
+        0.5f));
     EXPECT_GE(engine::Time::time() - decidedAt, 1.5f);
     EXPECT_TRUE(peer.WaitFor(1, 5s, kFightEnd));
     if (::testing::Test::HasFailure()) return out;
@@ -260,8 +270,10 @@ Fight ArenaRoad::Play(int seed) {
     const auto& armies = Registry().GetWarriorList();
     Wire expected;
     expected.i32(static_cast<int32_t>(armies.size()));
-    for (Warrior* w : armies) {
-        const float hp = w->get_CurrHp();
+    EXPECT_EQ(hpAtReport.size(), armies.size());
+    for (size_t i = 0; i < armies.size() && i < hpAtReport.size(); ++i) {
+        Warrior* w = armies[i];
+        const float hp = hpAtReport[i];
         expected.i64(0).str("").u8(0).u8(static_cast<uint8_t>(w->getWarriorData().side)).f32(hp).f32(hp).f32(0);
     }
     expected.i64(7001)  // the into-fight reply's id

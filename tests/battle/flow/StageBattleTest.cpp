@@ -320,17 +320,61 @@ TEST_F(StageBattle, MonstersTakeTheirPointsIndicesAndKinds) {
     ASSERT_NE(single.dropBagInfo, nullptr);  // detail index 1 of wave 3 is bag 301
     EXPECT_EQ(single.dropBagInfo->getNo(), 301);
     for (int run = 0; run < 10; ++run) PassInitData::InitMonsterData("7202", 0, BT::BT_SOLDIER, false, &stage, &wave);
-    bool sawLast = false;
+    ASSERT_EQ(Registry().getRedWarriorList().size(), 31u);
     for (size_t i = 1; i < Registry().getRedWarriorList().size(); ++i) {
-        const Vector3 p = Registry().getRedWarriorList()[i]->getWarriorData().spawnPosition;
-        EXPECT_TRUE(p == Vector3(5, 0, 5) || p == Vector3(6, 0, 6));
-        sawLast = sawLast || p == Vector3(6, 0, 6);
+        // drawn from all points but the last: of two points always the first
+        EXPECT_EQ(Registry().getRedWarriorList()[i]->getWarriorData().spawnPosition, Vector3(5, 0, 5));
     }
-    EXPECT_TRUE(sawLast);  // every point may be drawn
     log_.Clear();
     PassInitData::InitMonsterData("7203", 0, BT::BT_SOLDIER, false, &stage, &wave);
     EXPECT_EQ(Registry().getRedWarriorList().back()->getWarriorData().spawnPosition, Vector3(0, 0, 0));
     EXPECT_EQ(log_.Count("of position type 6 on stage 601"), 1u);
+}
+
+// After a wave's last monster its story point plays: floating over the running fight while a
+// boss stands, else in the story panel over the paused fight; never in a replay (stars kept).
+TEST_F(StageBattle, AWavesStoryPointPlaysAfterItsLastMonster) {
+    constexpr int32_t kBoss = 40100003;
+    game::NewNpcInfo boss;
+    boss.No = kBoss;
+    boss.ArmNo = 2;
+    boss.Hp = 1000;
+    boss.IsBoss = 1;
+    game::XmlFile::Instance().AddNpcInfo(boss);
+    Group("7301", 2, kFoot);
+    Group("7302", 1, kBoss);
+    game::StoryInfo story;
+    story.id = 602;
+    game::StoryPointInfo point;
+    point.No = 5;
+    point.Type = 1;
+    point.storyConvList.emplace_back().content = "the gate holds";
+    story.storyPointList.push_back(point);
+    game::XmlFile::Instance().AddStoryInfo(story);
+    game::PassInfo stage;
+    stage.No = 602;
+    game::PassMonsterInfo wave;
+    wave.No = 1;
+    wave.storyPoint = 5;
+    struct Case {
+        const char* group;
+        uint8_t stars;
+        const char* panel;  // the panel that opens, or none
+        bool paused;
+    } cases[] = {{"7301", 0, "StoryPanel", true}, {"7301", 3, nullptr, false}, {"7302", 0, "FloatStoryPanel", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.group) + " stars " + std::to_string(c.stars));
+        ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+        auto detail = std::make_shared<game::BattleDetailRe>();
+        detail->setStarNum(c.stars);
+        PassManager::Instance().battleDetail = detail;
+        PassInitData::InitMonsterData(c.group, 0, BT::BT_SOLDIER, false, &stage, &wave);
+        EXPECT_EQ(PanelOpen("StoryPanel"), c.panel && std::string(c.panel) == "StoryPanel");
+        EXPECT_EQ(PanelOpen("FloatStoryPanel"), c.panel && std::string(c.panel) == "FloatStoryPanel");
+        EXPECT_EQ(FightMain::s_instance()->get_m_bFightingIsPausing(), c.paused);
+        PassManager::Instance().battleDetail = nullptr;
+        Leave();
+    }
 }
 
 // ---- cut scenes ----

@@ -138,6 +138,8 @@ TEST_F(HeroRequests, ASkillNeedingATargetIsAskedOnceInReach) {
 TEST_F(HeroRequests, TheDashCarriesItsSprintPointAndAKnockBackIsReportedTwiceAKnockDownOnce) {
     WarriorData d = Own("blue 1001 2 0 20001 -", Vector3(4, 0, 4));
     Warrior* blue = Load(d);
+    // created in a real-time battle, an own army is listed among the player's armies at once
+    FightMain::s_instance()->getBattleWarriors().SelfWarriorList.push_back(blue);
     WarriorData t = Data("red 2002 2 0 20001 -", Vector3(4, 0, 12));
     t.modelRadius = 0.5f;
     Warrior* red = Load(t);

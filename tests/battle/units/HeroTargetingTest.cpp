@@ -125,6 +125,30 @@ TEST_F(HeroTargeting, AnArmyStandingJustOutOfReachWalksCloser) {
     EXPECT_LE(Vector3::Distance(hero->GetTargetPos(), red->getTroops()->GetPos()), 3.5f);
 }
 
+TEST_F(HeroTargeting, TheReachToAnAttackPositionLeavesOutTheTargetsModelRadius) {
+    // Standing 4.3 from the target's hero with a reach of 3.5: a target of model radius 1 is
+    // 3.3 away and in reach, the hero stays; one of radius 0 is out of reach, the hero walks.
+    struct Case {
+        float radius;
+        bool walks;
+    } cases[] = {{1.0f, false}, {0.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
+        Leave();
+        ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+        Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
+        WarriorData t = Data("red 8 2 0 20001 -", Vector3(4, 0, 8.3f));
+        t.modelRadius = c.radius;
+        Warrior* red = Load(t);
+        Troops* hero = blue->getTroops();
+        ASSERT_TRUE(hero->ArriveTarget());
+        blue->setTargetAttackWarrior(red);
+        hero->searchAttackTarget(true);
+        EXPECT_EQ(blue->getTargetAttackWarrior(), red);
+        EXPECT_EQ(!hero->ArriveTarget(), c.walks);
+    }
+}
+
 TEST_F(HeroTargeting, AFollowerWithinEightUnitsStaysAFartherOneWalksBack) {
     WarriorData lead = Data("blue 7 2 0 20001 -", Vector3(2, 0, 2));
     lead.isMain = true;
