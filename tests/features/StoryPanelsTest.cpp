@@ -460,7 +460,8 @@ TEST_F(StoryPanels, TheSkipButton) {
 }
 
 // The NPC conversation: three lines end on the third tap, the bar sliding back 1.0 s first
-// (ShowOut 2); the tutorial's mask hidden while it shows and restored only when it was active.
+// (ShowOut 2); the tutorial's mask hidden while it shows and restored only when it was active;
+// a paused fight resumes at the end.
 TEST_F(StoryPanels, TheNpcConversation) {
     GameObject* guide = GameObject::Create("Guide");
     guide->AddComponent<game::UG_Main>();
@@ -475,6 +476,9 @@ TEST_F(StoryPanels, TheNpcConversation) {
         NPCStoryPanel* npc = t->gameObject()->GetComponent<NPCStoryPanel>();
         npc->DelegateStoryCloseHandle = NPCStoryPanel::StoryCloseHandle(this, [this](std::any) { calls.push_back("close"); });
         StoryPointInfo talk = Point(1, {Line(1, "Elder", "one"), Line(0, "Liu", "two"), Line(1, "Elder", "three")}, 1, 2);
+        // A conversation over a paused fight gives the fight back when it ends.
+        FightMain::s_instance()->set_m_bFightingIsPausing(true);
+        pauses.clear();
         npc->Init(talk, false, nullptr, {}, true, false, false, 0);
         EXPECT_FALSE(mask->activeSelf());
         EXPECT_EQ(Shown("NPCStoryPanel"), (Read{"Left", "Elder", "one"}));
@@ -492,6 +496,8 @@ TEST_F(StoryPanels, TheNpcConversation) {
         EXPECT_EQ(calls, (std::vector<std::string>{"close"}));
         EXPECT_EQ(mask->activeSelf(), maskActive);
         EXPECT_FALSE(PanelOpen("NPCStoryPanel"));
+        EXPECT_FALSE(FightMain::s_instance()->get_m_bFightingIsPausing());
+        EXPECT_EQ(pauses, (std::vector<uint8_t>{2}));
     }
 }
 
