@@ -370,8 +370,8 @@ void StoryPanel::UpdateConversation(const StoryConversationInfo& info) {
     if (heroName) heroName->set_text(speaker.name);
     story::ShowPortrait(heroTex.get(), speaker.art, false);
 
-    // The name replaces the mark in this panel's copy of the line; the shared story table
-    // stays read-only.
+    // The name replaces the mark in the text shown; it is not written back into the story
+    // table, which is shared and read-only.
     std::string content = info.content;
     if (CreateSelectRolePanel* role = CreateSelectRolePanel::Instance()) {
         if (role->randomInput) content = story::ReplaceSelfName(content, role->randomInput->value());
