@@ -476,8 +476,6 @@ TEST_F(StoryPanels, TheNpcConversation) {
         NPCStoryPanel* npc = t->gameObject()->GetComponent<NPCStoryPanel>();
         npc->DelegateStoryCloseHandle = NPCStoryPanel::StoryCloseHandle(this, [this](std::any) { calls.push_back("close"); });
         StoryPointInfo talk = Point(1, {Line(1, "Elder", "one"), Line(0, "Liu", "two"), Line(1, "Elder", "three")}, 1, 2);
-        // A conversation over a paused fight gives the fight back when it ends.
-        FightMain::s_instance()->set_m_bFightingIsPausing(true);
         pauses.clear();
         npc->Init(talk, false, nullptr, {}, true, false, false, 0);
         EXPECT_FALSE(mask->activeSelf());
@@ -496,9 +494,23 @@ TEST_F(StoryPanels, TheNpcConversation) {
         EXPECT_EQ(calls, (std::vector<std::string>{"close"}));
         EXPECT_EQ(mask->activeSelf(), maskActive);
         EXPECT_FALSE(PanelOpen("NPCStoryPanel"));
-        EXPECT_FALSE(FightMain::s_instance()->get_m_bFightingIsPausing());
-        EXPECT_EQ(pauses, (std::vector<uint8_t>{2}));
+        EXPECT_TRUE(pauses.empty());  // no fight in the city: nothing to resume
     }
+    // Over a paused fight the conversation's end gives the fight back.
+    ASSERT_NE(Enter(BattleState::PVE, 1), nullptr);
+    FightMain::s_instance()->set_m_bFightingIsPausing(true);
+    pauses.clear();
+    calls.clear();
+    engine::Transform* t = world_.mgr().OpenUI(NPCStoryPanel::kPanelName);
+    ASSERT_NE(t, nullptr);
+    NPCStoryPanel* npc = t->gameObject()->GetComponent<NPCStoryPanel>();
+    npc->DelegateStoryCloseHandle = NPCStoryPanel::StoryCloseHandle(this, [this](std::any) { calls.push_back("close"); });
+    npc->Init(Point(1, {Line(1, "Elder", "one")}), false, nullptr, {}, true, false, false, 0);
+    world_.Advance(0.3f);
+    ASSERT_TRUE(TapStory("NPCStoryPanel"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"close"}));
+    EXPECT_FALSE(FightMain::s_instance()->get_m_bFightingIsPausing());
+    EXPECT_EQ(pauses, (std::vector<uint8_t>{2}));
 }
 
 // Floating lines: 0.5 s in, floor(Time x 50) fixed steps in place, 0.5 s out; a line under one
