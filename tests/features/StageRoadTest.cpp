@@ -28,6 +28,7 @@
 #include "platform/engine/PixelImage.h"
 #include "features/stages/PassInstanceStarManager.h"
 #include "features/stages/PassEntryUtil.h"
+#include "features/stages/PassManager.h"
 #include "features/stages/PassSelectPanel.h"
 #include "features/stages/UserGuide.h"
 #include "features/stages/UGWidgets.h"
@@ -587,9 +588,9 @@ TEST_F(StageDetailTest, StartSendsTheStageCachesItAndClosesThePanel) {
     EXPECT_EQ(Payload(SM::SERVER_START_FIGHT_REQ),
               Cat({ClientHead(kOwnId, SM::SERVER_START_FIGHT_REQ),
                    Wire().u8(1).u8(1).str("1,1,10102").i32(1).i32(kOwnId).i32(mainHeroId).u8(1).b}));
-    EXPECT_EQ(PassEntryUtil::cacheChallengeType, 1);
-    EXPECT_EQ(PassEntryUtil::cacheChapterNo, 1);
-    EXPECT_EQ(PassEntryUtil::cachePassNo, 2);
+    EXPECT_EQ(PassManager::cacheChallengeType, 1);
+    EXPECT_EQ(PassManager::cacheChapterNo, 1);
+    EXPECT_EQ(PassManager::cachePassNo, 2);
     world.Step();
     EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
     // A stage of another city: the walk is offered, both stage panels close, nothing is sent.

@@ -11,6 +11,7 @@
 #include "features/stages/ChapterBoxManager.h"
 #include "features/stages/PassDetailPanel.h"
 #include "features/stages/PassEntryUtil.h"
+#include "features/stages/PassManager.h"
 #include "features/stages/PassSelectItems.h"
 #include "features/stages/PassSelectPanel.h"
 #include "features/stages/UG_Main.h"
@@ -73,8 +74,8 @@ protected:
         NewPveData::Instance().Clear();
         NewPveData::Instance().newUnlockedPass.clear();
         PassDetailPanel::passInfo = nullptr;
-        PassEntryUtil::cacheChallengeType = 1;
-        PassEntryUtil::cacheChapterNo = PassEntryUtil::cachePassNo = 0;
+        PassManager::cacheChallengeType = 1;
+        PassManager::cacheChapterNo = PassManager::cachePassNo = 0;
         XmlFile::Reset();
     }
 
@@ -519,9 +520,9 @@ TEST_F(StageSelectTest, TheFurthestAndLastPlayedEntriesScrollTheStageIntoView) {
     EXPECT_FLOAT_EQ(ScrollX(), -128.0f);
     world.mgr().CloseAllUI();
     world.Step();
-    PassEntryUtil::cacheChallengeType = 1;
-    PassEntryUtil::cacheChapterNo = 1;
-    PassEntryUtil::cachePassNo = 7;
+    PassManager::cacheChallengeType = 1;
+    PassManager::cacheChapterNo = 1;
+    PassManager::cachePassNo = 7;
     PassEntryUtil::ShowPassPanelInCurrentChapter();
     world.Step();
     EXPECT_EQ(PassSelectPanel::Instance()->curOpenChapterNo, 1);
@@ -529,7 +530,7 @@ TEST_F(StageSelectTest, TheFurthestAndLastPlayedEntriesScrollTheStageIntoView) {
     // A position beyond the chapter leaves the view at the chapter.
     world.mgr().CloseAllUI();
     world.Step();
-    PassEntryUtil::cachePassNo = 10;  // chapter 1 holds nine
+    PassManager::cachePassNo = 10;  // chapter 1 holds nine
     PassEntryUtil::ShowPassPanelInCurrentChapter();
     world.Step();
     EXPECT_FLOAT_EQ(ScrollX(), 0.0f);

@@ -460,7 +460,8 @@ TEST_F(StoryPanels, TheSkipButton) {
 }
 
 // The NPC conversation: three lines end on the third tap, the bar sliding back 1.0 s first
-// (ShowOut 2); the tutorial's mask hidden while it shows and restored only when it was active.
+// (ShowOut 2); the tutorial's mask hidden while it shows and restored only when it was active;
+// a paused fight resumes at the end.
 TEST_F(StoryPanels, TheNpcConversation) {
     GameObject* guide = GameObject::Create("Guide");
     guide->AddComponent<game::UG_Main>();
@@ -475,6 +476,7 @@ TEST_F(StoryPanels, TheNpcConversation) {
         NPCStoryPanel* npc = t->gameObject()->GetComponent<NPCStoryPanel>();
         npc->DelegateStoryCloseHandle = NPCStoryPanel::StoryCloseHandle(this, [this](std::any) { calls.push_back("close"); });
         StoryPointInfo talk = Point(1, {Line(1, "Elder", "one"), Line(0, "Liu", "two"), Line(1, "Elder", "three")}, 1, 2);
+        pauses.clear();
         npc->Init(talk, false, nullptr, {}, true, false, false, 0);
         EXPECT_FALSE(mask->activeSelf());
         EXPECT_EQ(Shown("NPCStoryPanel"), (Read{"Left", "Elder", "one"}));
@@ -492,7 +494,23 @@ TEST_F(StoryPanels, TheNpcConversation) {
         EXPECT_EQ(calls, (std::vector<std::string>{"close"}));
         EXPECT_EQ(mask->activeSelf(), maskActive);
         EXPECT_FALSE(PanelOpen("NPCStoryPanel"));
+        EXPECT_TRUE(pauses.empty());  // no fight in the city: nothing to resume
     }
+    // Over a paused fight the conversation's end gives the fight back.
+    ASSERT_NE(Enter(BattleState::PVE, 1), nullptr);
+    FightMain::s_instance()->set_m_bFightingIsPausing(true);
+    pauses.clear();
+    calls.clear();
+    engine::Transform* t = world_.mgr().OpenUI(NPCStoryPanel::kPanelName);
+    ASSERT_NE(t, nullptr);
+    NPCStoryPanel* npc = t->gameObject()->GetComponent<NPCStoryPanel>();
+    npc->DelegateStoryCloseHandle = NPCStoryPanel::StoryCloseHandle(this, [this](std::any) { calls.push_back("close"); });
+    npc->Init(Point(1, {Line(1, "Elder", "one")}), false, nullptr, {}, true, false, false, 0);
+    world_.Advance(0.3f);
+    ASSERT_TRUE(TapStory("NPCStoryPanel"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"close"}));
+    EXPECT_FALSE(FightMain::s_instance()->get_m_bFightingIsPausing());
+    EXPECT_EQ(pauses, (std::vector<uint8_t>{2}));
 }
 
 // Floating lines: 0.5 s in, floor(Time x 50) fixed steps in place, 0.5 s out; a line under one

@@ -204,6 +204,8 @@ void MoneyActivityData::Release() {
     setUpFailed = false;
     loggedMissingNext = 0;
     isMonsterLoaded = true;
+    // Only this fight's own type goes back to 0: when one battle leads straight into another,
+    // the next fight's into-fight reply has already set its type before this scene is destroyed.
     if (FightData::Instance().typeNumber() == 5) FightData::Instance().set_type(static_cast<FightData::FightType>(0));
     RemoveEvent();
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/flow/FightMain.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/stages/PanelChildren.h"
 #include "features/stages/UG_Main.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -164,6 +166,7 @@ void NPCStoryPanel::OnNextConversation(GameObject*) {
 void NPCStoryPanel::TryEndConversation(GameObject*) {
     if (m_IsCallingEnd) return;
     m_IsCallingEnd = true;
+    // Without both cover bars no bar movement would ever report its end: end at once.
     if (pointInfo.ShowOut != 0 && m_IsUIElementsReady) {
         StartShowOut(pointInfo.ShowOut);
     } else {
@@ -181,6 +184,10 @@ void NPCStoryPanel::EndConversation(GameObject*) {
     if (needRevertUserGuideMask) {
         if (UG_Main* guide = UG_Main::get_Instance()) guide->JustActiveMarsk();
         needRevertUserGuideMask = false;
+    }
+    if (FightMain* root = FightMain::s_instance()) {
+        root->set_m_bFightingIsPausing(false);
+        MessageDispatcher::Instance().FirePauseOrResumeFight(2);
     }
     story::CallClose(DelegateStoryCloseHandle, mParam);
 }

@@ -2,8 +2,8 @@
 // NPCStoryPanel: the conversation of a city NPC (prefab "NPCStoryPanel"). Every line advances
 // by a tap on "Collider"; the bottom bar comes in after Init (sliding bars of 1.0 s when the
 // point asks), the last tap slides it out (when asked) and ends: the other panels show again,
-// the tutorial's mask comes back when this panel hid it, the close call-back runs once and the
-// panel closes (with endClosePanel). No end button, no timer, no voice. Taps after the end has
+// the tutorial's mask comes back when this panel hid it, a running fight resumes, the close
+// call-back runs once and the panel closes (with endClosePanel). No end button, no timer, no voice. Taps after the end has
 // begun are ignored; bar movements other than 0 to 2 are logged and act as 0.
 #include <any>
 #include <cstdint>

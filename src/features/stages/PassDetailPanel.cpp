@@ -388,13 +388,13 @@ void PassDetailPanel::ReqServerStartFight() {
     if (PassDetailPanel* open = Instance(); open && open->sweepButton)
         if (auto* c = open->sweepButton->GetComponent<engine::Collider>()) c->set_enabled(false);
     if (!passInfo) return;
-    PassEntryUtil::cacheChallengeType = challengeType;
-    PassEntryUtil::cacheChapterNo = chapterNo;
-    PassEntryUtil::cachePassNo = 0;
+    PassManager::cacheChallengeType = challengeType;
+    PassManager::cacheChapterNo = chapterNo;
+    PassManager::cachePassNo = 0;
     if (const NewChapterInfo* chapter = XmlFile::Instance().GetChapterInfo(challengeType, chapterNo))
         for (size_t k = 0; k < chapter->passInfoList.size(); ++k)
             if (chapter->passInfoList[k].No == passInfo->No) {
-                PassEntryUtil::cachePassNo = static_cast<int32_t>(k) + 1;
+                PassManager::cachePassNo = static_cast<int32_t>(k) + 1;
                 break;
             }
     uint8_t fightType = 1;

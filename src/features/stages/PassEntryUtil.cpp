@@ -7,6 +7,7 @@
 #include "battle/units/Soldier.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
+#include "features/stages/PassManager.h"
 #include "features/stages/PassSelectPanel.h"
 #include "model/NewPveData.h"
 #include "platform/engine/GameObject.h"
@@ -15,10 +16,6 @@
 #include "uibase/UIMgr.h"
 
 namespace game {
-
-uint8_t PassEntryUtil::cacheChallengeType = 1;
-int32_t PassEntryUtil::cacheChapterNo = 0;
-int32_t PassEntryUtil::cachePassNo = 0;
 
 namespace {
 
@@ -76,8 +73,9 @@ void PassEntryUtil::ShowPassPanelInMaxPass() {
 void PassEntryUtil::ShowPassPanelInCurrentChapter() {
     PassSelectPanel* panel = OpenPanel();
     if (!panel) return;
-    panel->mCurSelectChallengeType = cacheChallengeType;
-    panel->SetData(cacheChapterNo, PassNoAt(cacheChallengeType, cacheChapterNo, cachePassNo), false);
+    panel->mCurSelectChallengeType = PassManager::cacheChallengeType;
+    panel->SetData(PassManager::cacheChapterNo,
+                   PassNoAt(PassManager::cacheChallengeType, PassManager::cacheChapterNo, PassManager::cachePassNo), false);
 }
 
 Warrior* PassEntryUtil::GetNearestMonster() {

@@ -1,12 +1,14 @@
 #pragma once
 // PassEntryUtil: the ways into the stage campaign. Opens the stage selection at a stage, at
-// the player's furthest normal chapter or at the chapter last played, and answers whether a
-// stage is open to the player (it has a stage record). Progress is read from NewPveData.
+// the player's furthest normal chapter or at the chapter last played (the stage PassManager
+// caches when a fight starts), and answers whether a stage is open to the player (it has a
+// stage record). Progress is read from NewPveData.
 //
 // The panel brings a stage into view by its stage number: the entries that know a position
 // (the number of records of a chapter, the position last played) hand it the stage number at
 // that position of the chapter's stage list, so the furthest or last-played stage is the one
-// shown. Main thread only.
+// shown (a count or a position handed over as it is matches no stage number, and the strip
+// would keep a stale scroll, from the other challenge type after a mode switch). Main thread only.
 #include <cstdint>
 
 namespace game {
@@ -16,12 +18,6 @@ class Warrior;
 class PassEntryUtil {
 public:
     static constexpr const char* kPanelName = "PassSelectPanel";
-
-    // The stage last played, stored by the stage detail panel when it starts a fight: its
-    // challenge type, chapter and 1-based position in the chapter.
-    static uint8_t cacheChallengeType;
-    static int32_t cacheChapterNo;
-    static int32_t cachePassNo;
 
     // Some stage record has this chapter and stage number (the chapter type is not compared).
     static bool PassCanChallenge(int32_t chapterNo, int32_t passNo);

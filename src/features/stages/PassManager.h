@@ -114,6 +114,13 @@ public:
 
     static void Reset();
 
+    // The stage last played, stored by the stage detail panel when it starts a fight (its
+    // challenge type, chapter and 1-based position in the chapter, 0 when not found): the stage
+    // selection reopens there back in the city. Kept across fights.
+    static inline uint8_t cacheChallengeType = 1;
+    static inline int32_t cacheChapterNo = 0;
+    static inline int32_t cachePassNo = 0;
+
 private:
     void InitFightData();
     void Advance();

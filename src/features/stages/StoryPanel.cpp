@@ -370,6 +370,8 @@ void StoryPanel::UpdateConversation(const StoryConversationInfo& info) {
     if (heroName) heroName->set_text(speaker.name);
     story::ShowPortrait(heroTex.get(), speaker.art, false);
 
+    // The name replaces the mark in the text shown; it is not written back into the story
+    // table, which is shared and read-only.
     std::string content = info.content;
     if (CreateSelectRolePanel* role = CreateSelectRolePanel::Instance()) {
         if (role->randomInput) content = story::ReplaceSelfName(content, role->randomInput->value());
@@ -414,6 +416,7 @@ void StoryPanel::TryEndConversation(GameObject*) {
     if (m_IsCallingEnd) return;
     m_IsCallingEnd = true;
     if (AudioManager* audio = AudioManager::get_Instance()) audio->StopCurrentStoryAudio();
+    // Without both cover bars no bar movement would ever report its end: end at once.
     if (hasPoint && pointInfo.ShowOut != 0 && m_IsUIElementsReady) {
         StartShowOut(pointInfo.ShowOut);
     } else {
