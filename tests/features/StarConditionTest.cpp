@@ -6,6 +6,9 @@
 #include "battle/units/Soldier.h"
 #include "ui/StringUtils.h"
 #include <list>
+#include "features/pve/DefendManager.h"
+#include "features/pvp/AttackMutualManager.h"
+#include "features/pvp/AttackMutualTipsManager.h"
 #include "features/stages/PassDetailPanel.h"
 #include "features/stages/PassInstanceStarManager.h"
 #include "platform/widgets/UILabel.h"
@@ -111,6 +114,51 @@ TEST_F(StarConditions, TheTimeLimitCountsTheFightsTimeAndIsLostWhenItIsUsedUp) {
     EXPECT_EQ(Icon(m), "star_2");
     EXPECT_TRUE(m->m_isQuitChargeCondition);
     PassManager::Instance().passInfo = nullptr;
+}
+
+TEST_F(StarConditions, TheTimeLimitIsTheModesOwnInDefenceAndMutualAttack) {
+    struct Case {
+        int fightType;
+        int32_t limit;
+    } cases[] = {{10, 300}, {13, 240}};
+    for (const Case& c : cases) {
+        FightData::Instance().set_type(static_cast<FightData::FightType>(c.fightType));
+        DefendManager::Instance().totalTime = c.fightType == 10 ? c.limit : 999;
+        AttackMutualManager::get_Instance().totalTime = c.fightType == 13 ? c.limit : 999;
+        auto* m = Track(Info(6, 60, 0));
+        FightData::Instance().set_Time(static_cast<float>(c.limit - 20));  // 20 s used
+        m->ChargeInstanceStar();
+        EXPECT_EQ(Num(m), StringUtils::secondsToStr2(40000)) << c.fightType;
+        EXPECT_FLOAT_EQ(Bar(m), 40.0f / 60.0f) << c.fightType;
+        FightData::Instance().set_Time(static_cast<float>(c.limit - 60));
+        m->ChargeInstanceStar();
+        EXPECT_EQ(Icon(m), "star_2") << c.fightType;
+        EXPECT_TRUE(m->m_isQuitChargeCondition) << c.fightType;
+    }
+    DefendManager::Instance().totalTime = 0;
+    AttackMutualManager::get_Instance().totalTime = 0;
+}
+
+TEST_F(StarConditions, TheMainHerosKillsInTheMutualAttackEarnTheStar) {
+    for (int32_t type : {4, 5}) {
+        AttackMutualTipsManager::threeKillNum = 0;
+        AttackMutualTipsManager::myKillHeroCount = 0;
+        auto* m = Track(Info(type, 2, 0));
+        EXPECT_EQ(Num(m), "0/2") << type;
+        EXPECT_EQ(Icon(m), "star_2") << type;
+        (type == 4 ? AttackMutualTipsManager::threeKillNum : AttackMutualTipsManager::myKillHeroCount) = 1;
+        m->ChargeInstanceStar();
+        EXPECT_EQ(Num(m), "1/2") << type;
+        EXPECT_FLOAT_EQ(Bar(m), 0.5f) << type;
+        EXPECT_FALSE(m->m_isQuitChargeCondition) << type;
+        (type == 4 ? AttackMutualTipsManager::threeKillNum : AttackMutualTipsManager::myKillHeroCount) = 2;
+        m->ChargeInstanceStar();
+        EXPECT_EQ(Num(m), "2/2") << type;
+        EXPECT_EQ(Icon(m), "star_1") << type;
+        EXPECT_TRUE(m->m_isQuitChargeCondition) << type;
+    }
+    AttackMutualTipsManager::threeKillNum = 0;
+    AttackMutualTipsManager::myKillHeroCount = 0;
 }
 
 TEST_F(StarConditions, TheWeakestTowerAboveItsShareKeepsTheStarAndLosesItAtOnceBelow) {

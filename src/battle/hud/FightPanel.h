@@ -182,6 +182,7 @@ public:
     void enableSkill(Warrior* warrior, int32_t skillNo);
     void warriorDeath(Warrior* warrior);
     void warriorRevive(Warrior* warrior);
+    void useSkillWithWarriorRevive(Warrior* warrior);
     void OnBossWarningStart(const PassMonsterInfo* info);
     void OnSwitchSkillGroup();
     void OnMonsterWaveChange(int32_t leftWave, int32_t totalWave);

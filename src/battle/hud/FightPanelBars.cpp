@@ -342,14 +342,18 @@ void FightPanel::warriorRevive(Warrior* warrior) {
         }
         return;
     }
+    useSkillWithWarriorRevive(warrior);
+}
+
+void FightPanel::useSkillWithWarriorRevive(Warrior* warrior) {
     // A revived helper gives its assist skills back to the selected army.
     Warrior* selected = Registry() ? Registry()->get_SelectedWarrior() : nullptr;
-    if (selected && selected->getWarriorData().warriorSkillList) {
-        for (const auto& skill : *selected->getWarriorData().warriorSkillList) {
-            if (!skill || skill->armyId != d.armyId || !skill->disable) continue;
-            skill->disable = false;
-            if (getSkillBar()) getSkillBar()->usingSkill(selected->getWarriorData().armyId, skill->skillNo, true);
-        }
+    if (!warrior || !selected || !selected->getWarriorData().warriorSkillList) return;
+    const std::string& armyId = warrior->getWarriorData().armyId;
+    for (const auto& skill : *selected->getWarriorData().warriorSkillList) {
+        if (!skill || skill->armyId != armyId || !skill->disable) continue;
+        skill->disable = false;
+        if (getSkillBar()) getSkillBar()->usingSkill(selected->getWarriorData().armyId, skill->skillNo, true);
     }
 }
 

@@ -131,6 +131,8 @@ void DropBagManager::Drop(Warrior* monster, engine::Vector3 position) {
         go->transform()->set_localScale(engine::Vector3::one);
         if (!money)
             if (auto grade = Grade(*di)) Tint(go, DropBagTips::GetPropColor(*grade));
+        // An item without its tag (no HUD open, or no row for its name) still falls and can be
+        // picked: stopping here would lose it and every later item of the bag.
         engine::Transform* tag = ShowTips(*di, go->transform());
         auto* pick = go->AddComponent<game::PickDropBag>();
         pick->SetData(selected, monster, di, tag);

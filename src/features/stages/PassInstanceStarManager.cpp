@@ -1,6 +1,7 @@
 #include "features/stages/PassInstanceStarManager.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "battle/flow/BattleWarriors.h"
@@ -10,6 +11,9 @@
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
 #include "ui/StringUtils.h"
+#include "features/pve/DefendManager.h"
+#include "features/pvp/AttackMutualManager.h"
+#include "features/pvp/AttackMutualTipsManager.h"
 #include "features/stages/PassDetailPanel.h"
 #include "features/stages/PassManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -153,15 +157,27 @@ void PassInstanceStarManager::ChargeInstanceStar() {
             break;
         }
         case 4:
-        case 5:
-            // The mutual-attack kill counts are not kept by this client yet: nothing is counted.
-            m_numLabel->set_text("0/" + std::to_string(param));
-            value = 0;
+        case 5: {
+            // The main hero's streaks of three kills (4) or its hero kills (5) in the mutual attack.
+            const int32_t count = m_type == 4 ? AttackMutualTipsManager::threeKillNum : AttackMutualTipsManager::myKillHeroCount;
+            m_numLabel->set_text(std::to_string(count) + "/" + std::to_string(param));
+            value = static_cast<float>(count) / static_cast<float>(param);
             break;
+        }
         case 6: {
+            // The limit of the fight type's own mode; other types keep the seconds last counted.
             const FightData& fight = FightData::Instance();
-            if (fight.get_type() == FightData::FightType::FIGHT_TYPE_1 && PassManager::Instance().passInfo) {
-                const double used = static_cast<double>(PassManager::Instance().passInfo->endTime) - fight.get_Time();
+            std::optional<int32_t> limit;
+            switch (fight.typeNumber()) {
+                case 1:
+                    if (const PassInfo* stage = PassManager::Instance().passInfo) limit = stage->endTime;
+                    break;
+                case 10: limit = DefendManager::Instance().totalTime; break;
+                case 13: limit = AttackMutualManager::get_Instance().totalTime; break;
+                default: break;
+            }
+            if (limit) {
+                const double used = static_cast<double>(*limit) - fight.get_Time();
                 if (std::isfinite(used) && std::fabs(used) < 1e9) m_useTime = static_cast<int32_t>(used);
             }
             m_numLabel->set_text(StringUtils::secondsToStr2(static_cast<int64_t>(m_totoalTime - m_useTime) * 1000));

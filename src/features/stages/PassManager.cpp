@@ -404,7 +404,8 @@ void PassManager::Release() {
     p.loggedMissingNext = 0;
     p.isMonsterLoaded = true;
     p.passResult = PassResult::PR_NONE;
-    // The fight type stays: the battle root keeps it for whoever reads it after the scene.
+    // The fight type is not cleared here: a fight's reply sets the next type before the old
+    // battle scene is destroyed, and clearing it then would start that fight as no type at all.
     p.monsterCount = 0;
     p.CurrentLoadMonsterWaveNum = -1;
     p.isClearComplete = false;
