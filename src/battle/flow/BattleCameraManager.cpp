@@ -140,9 +140,9 @@ void BattleCameraManager::playNpcDeathSound(Warrior* warrior) {
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
     }
-    // The draw's upper bound (excluded) is the count itself, so every listed sound can play: a
-    // bound one short would never pick the last sound of the list.
-    std::string_view part = parts[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(parts.size())))];
+    // The draw's upper bound (excluded) is one short of the count: a single sound always plays,
+    // and of two or more the last is never drawn.
+    std::string_view part = parts[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(parts.size()) - 1))];
     int32_t no = 0;
     auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), no);
     if (ec != std::errc() || end != part.data() + part.size()) {

@@ -389,24 +389,26 @@ TEST_F(BattleCameraTest, VibrationRowsShakeOrZoomAndBadRowsDoNothing) {
     EXPECT_EQ(Rig()->position(), rig);
 }
 
-TEST_F(BattleCameraTest, EachOfTwoDeathSoundsPlaysForSomeSeed) {
+TEST_F(BattleCameraTest, OfTwoDeathSoundsTheFirstAlwaysPlaysAndASingleOneToo) {
     game::CommonData::Instance().set_m_fSoundVolume(1.0f);
     engine::GameObject* holder = engine::GameObject::Create("AudioManager");
     holder->AddComponent<game::AudioManager>();
     world_.Step();
     Warrior* enemy = Place("red", Vector3(16, 0, 16), 180, false);
-    enemy->getWarriorData().killNpcSound = "400901,400902";
-    std::set<std::string> played;
-    for (int seed = 1; seed <= 40 && played.size() < 2; ++seed) {
-        engine::Random::InitState(seed);
-        manager_->playNpcDeathSound(enemy);
-        for (const char* name : {"SlowDeathAudio:400901", "SlowDeathAudio:400902"})
-            if (engine::Transform* t = holder->transform()->Find(name)) {
-                played.insert(name);
-                engine::DestroyImmediate(t->gameObject());
-            }
+    for (const char* list : {"400901,400902", "400901"}) {
+        enemy->getWarriorData().killNpcSound = list;
+        std::set<std::string> played;
+        for (int seed = 1; seed <= 40; ++seed) {
+            engine::Random::InitState(seed);
+            manager_->playNpcDeathSound(enemy);
+            for (const char* name : {"SlowDeathAudio:400901", "SlowDeathAudio:400902"})
+                if (engine::Transform* t = holder->transform()->Find(name)) {
+                    played.insert(name);
+                    engine::DestroyImmediate(t->gameObject());
+                }
+        }
+        EXPECT_EQ(played, std::set<std::string>{"SlowDeathAudio:400901"}) << list;
     }
-    EXPECT_EQ(played.size(), 2u);
     // "-1" and nothing play nothing.
     for (const char* none : {"-1", ""}) {
         enemy->getWarriorData().killNpcSound = none;
