@@ -667,6 +667,16 @@ TEST_F(AwakenCompose, SourcesListTheirRowsByKind) {
     // No Prop row.
     panel->InitRightPanel(38100099, false, true);
     EXPECT_EQ(Label("Right/MaterialFrom/LabelNoWay"), T("NewHero_Origin_Error_01"));
+    // A Prop row without a source list, shown after a material whose list ended in a text.
+    PropInfo bare;
+    bare.no = 38100098;
+    bare.name = "bare";
+    XmlFile::Instance().AddPropInfo(bare);
+    panel->InitRightPanel(38200001, false, true);
+    ASSERT_EQ(Label("Right/MaterialFrom/LabelNoWay"), "活动中获得");
+    panel->InitRightPanel(38100098, false, true);
+    EXPECT_TRUE(Active("Right/MaterialFrom/LabelNoWay"));
+    EXPECT_EQ(Label("Right/MaterialFrom/LabelNoWay"), T("NewHero_Origin_Error_01"));
 }
 
 TEST_F(AwakenCompose, GoButtonsCheckTheLevelAndTheGuildAndLeaveTheReturnRecord) {

@@ -16,6 +16,7 @@
 #include "features/hero/HeroScreenLog.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
+#include "features/shop/activities/AnimationPlayOnce.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
@@ -303,6 +304,26 @@ TEST_F(HeroDetail, OverlayLinesAndValues) {
     EXPECT_EQ(t[2].value_or("null"), "");
 }
 
+// A tap on the model gives the model its clip player (once) and plays one idle clip of the hero.
+TEST_F(HeroDetail, ATapOnTheModelPlaysAnIdleClipOfTheShownHero) {
+    Own({MainHero(), Awakenable()});
+    NewHeroDetailUIlPanel* s = Open(35000001);
+    ASSERT_NE(s, nullptr);
+    s->OnHeroClickHandler(nullptr);  // the panel world has no model camera: nothing to play on
+    GameObject* card = GameObject::Create("Card");
+    GameObject* model = GameObject::Create("35000001");
+    model->transform()->SetParent(card->transform(), false);
+    s->cardObj = card;
+    s->OnHeroClickHandler(nullptr);
+    auto* once = model->GetComponent<AnimationPlayOnce>();
+    ASSERT_NE(once, nullptr);
+    EXPECT_EQ(once->m_heroNo, 35000001);
+    s->OnHeroClickHandler(nullptr);
+    EXPECT_EQ(model->GetComponent<AnimationPlayOnce>(), once) << "the player is added once";
+    s->cardObj = nullptr;
+    engine::DestroyImmediate(card);
+}
+
 // ---- paging ---------------------------------------------------------------------------------
 
 TEST_F(HeroDetail, PagingRebuildsTheShownTabForTheNextHero) {
@@ -472,6 +493,27 @@ TEST_F(HeroDetail, ARefusedAwakeningRedrawsNothingAndTheSkillBlockShowsTheOpened
     if (skill) {
         EXPECT_EQ(Text(result->skillName.get()), skill->name);
     }
+
+    // Two skills opening at the same quality: the first in the row's order is shown, whatever
+    // their Order fields say.
+    const HeroSkillInfo* bundled = XmlFile::Instance().GetHeroSkillInfo(35000001);
+    ASSERT_NE(bundled, nullptr);
+    int32_t other = 0;
+    for (const auto& [no, entry] : bundled->skillMap) {
+        const CSVSkillInfo* csv = XmlFile::Instance().GetCSVSkillInfo(entry.SkillNo);
+        if (!other && skill && csv && csv->name != skill->name) other = entry.SkillNo;
+    }
+    ASSERT_NE(other, 0) << "two skills of different names";
+    HeroSkillInfo twins;
+    twins.No = 35999999;
+    twins.skillMap.Add(31000103, {31000103, 2, 5, 0});
+    twins.skillMap.Add(other, {other, 2, 1, 0});
+    XmlFile::Instance().AddHeroSkillInfo(twins);
+    HeroInfoRe twin;
+    twin.setHeroNo(35999999);
+    twin.setQuality(3);
+    result->SetNewOpenSkill(twin);
+    EXPECT_EQ(Text(result->skillName.get()), skill->name) << "the first of the row, not the lowest Order";
 }
 
 // ---- level-up and star-up -------------------------------------------------------------------

@@ -715,6 +715,50 @@ TEST_F(HeroList, TheSkillDotTakesThePriceThroughTheSlotRowsType) {
     EXPECT_TRUE(NewHerosUIPanel::IsCanUpSkill(hero.get()));
 }
 
+// The skill rule walks the row's skills in their table order, a skill's place in it picking its
+// SkillUp row, whatever the skills' Order fields say: here the first skill (Order 2) is open and
+// raisable on slot 1, the second (Order 1, at the hero's level) would take slot 1 if sorted.
+TEST_F(HeroList, TheSkillDotWalksTheSkillsInTableOrder) {
+    XmlFile::Reset();
+    ASSERT_TRUE(LoadDataFormXML::Instance().LoadHeroSkillInfo());
+    ASSERT_TRUE(LoadDataFormXML::Instance().LoadCSVSkillInfo());
+    std::vector<int32_t> nos;  // two skills of the bundled tables that have CSVSkill rows
+    for (const auto& [heroNo, bundled] : XmlFile::Instance().get_HeroSkillDic())
+        for (const auto& [no, skill] : bundled.skillMap)
+            if (nos.size() < 2 && XmlFile::Instance().GetCSVSkillInfo(skill.SkillNo) &&
+                std::find(nos.begin(), nos.end(), skill.SkillNo) == nos.end())
+                nos.push_back(skill.SkillNo);
+    ASSERT_EQ(nos.size(), 2u);
+    HeroSkillInfo row;
+    row.No = 35000002;
+    row.skillMap.Add(nos[0], {nos[0], 1, 2, 0});
+    row.skillMap.Add(nos[1], {nos[1], 2, 1, 0});
+    SkillUpInfo slot1;
+    slot1.no = 1;
+    slot1.type = 1;
+    slot1.otherColorOpen = 1;
+    slot1.upgradeDic[1] = {1, 1, 0, 10};
+    SkillUpInfo slot2;
+    slot2.no = 2;
+    slot2.type = 2;
+    slot2.otherColorOpen = 9;  // closed at quality 2
+    slot2.upgradeDic[1] = {1, 1, 0, 10};
+    XmlFile::Reset();
+    ASSERT_TRUE(LoadDataFormXML::Instance().LoadHeroInfo());
+    ASSERT_TRUE(LoadDataFormXML::Instance().LoadCSVSkillInfo());
+    ASSERT_TRUE(XmlFile::Instance().GetCSVSkillInfo(nos[0]) && XmlFile::Instance().GetCSVSkillInfo(nos[1]));
+    XmlFile::Instance().AddHeroSkillInfo(row);
+    XmlFile::Instance().AddSkillUpInfo(slot1);
+    XmlFile::Instance().AddSkillUpInfo(slot2);
+    Own({{12, 35000002, 10, 3, 2, 0, {}}}, 1, 5000);
+    auto second = std::make_shared<HeroSkillRe>();
+    second->setSkillNo(nos[1]);
+    second->setSkillLevel(10);
+    HeroData::Instance().GetDetailHeroInfo(12)->setSkillList({second});
+    auto hero = HeroData::Instance().GetHeroInfoRe(12);
+    EXPECT_TRUE(NewHerosUIPanel::IsCanUpSkill(hero.get()));
+}
+
 TEST_F(HeroList, ResetHeroTipsRedrawsTheDotOfThatHerosHead) {
     Own({{11, 30000001, 25, 1, 1, 0, {}}, {12, 35000021, 10, 0, 1, 0, {}}, {13, 35000002, 10, 0, 1, 0, {}}});
     NewHerosUIPanel* screen = Open();

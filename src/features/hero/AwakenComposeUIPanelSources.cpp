@@ -136,7 +136,8 @@ void AwakenComposeUIPanel::RefreshFbData(int32_t propNo) {
         labelNoWay->set_text(text);
         labelNoWay->gameObject()->SetActive(true);
     };
-    if (!prop) {
+    // A row without sources (the table gives it no "Way" entry) has no source list either.
+    if (!prop || prop->fbItemList.empty()) {
         noWay(Text("NewHero_Origin_Error_01"));
     } else {
         for (size_t k = 0; k < prop->fbItemList.size(); ++k) {

@@ -1,6 +1,5 @@
 #include "features/hero/AwakeningResultUIPanel.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "audio/AudioManager.h"
@@ -145,14 +144,12 @@ void AwakeningResultUIPanel::SetNewOpenSkill(const HeroInfoRe& after) {
     const XmlFile& tables = XmlFile::Instance();
     const HeroSkillInfo* row = tables.GetHeroSkillInfo(after.getHeroNo());
     if (!row || row->skillMap.empty()) return;
-    // The skills in their slot order (`Order`, then the skill number), not the table's row order.
-    std::vector<const HeroSkillInfo::SkillInfo*> skills;
-    for (const auto& [no, info] : row->skillMap) skills.push_back(&info);
-    std::sort(skills.begin(), skills.end(), [](const auto* a, const auto* b) { return a->Order != b->Order ? a->Order < b->Order : a->SkillNo < b->SkillNo; });
+    // The first skill, in the row's order (the map keeps its sub-rows in table order), whose slot
+    // opens at the new quality.
     const HeroSkillInfo::SkillInfo* opened = nullptr;
-    for (const auto* s : skills) {
-        const SkillUpInfo* slot = tables.GetSkillUpInfo(s->Type);
-        if (!opened && slot && slot->otherColorOpen == after.getQuality()) opened = s;
+    for (const auto& [no, info] : row->skillMap) {
+        const SkillUpInfo* slot = tables.GetSkillUpInfo(info.Type);
+        if (!opened && slot && slot->otherColorOpen == after.getQuality()) opened = &info;
     }
     engine::Transform* block = skillTexture && skillTexture->transform()->parent() ? skillTexture->transform()->parent()->parent() : nullptr;
     ShowBlock(block, opened != nullptr);

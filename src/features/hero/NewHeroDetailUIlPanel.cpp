@@ -14,6 +14,7 @@
 #include "features/hero/HeroScreenLog.h"
 #include "features/hero/HeroSoulPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
+#include "features/shop/activities/AnimationPlayOnce.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "features/worldmap/WorldMapMain.h"
@@ -648,8 +649,11 @@ void NewHeroDetailUIlPanel::OnDragHandler(engine::GameObject*, engine::Vector2 d
 }
 
 void NewHeroDetailUIlPanel::OnHeroClickHandler(engine::GameObject*) {
-    // The idle animation on a tap comes with the model animation helper; nothing plays yet.
     if (!cardObj || cardObj->transform()->childCount() == 0 || !heroInfoRe) return;
+    engine::GameObject* shown = cardObj->transform()->GetChild(0)->gameObject();
+    auto* once = shown->GetComponent<AnimationPlayOnce>();
+    if (!once) once = shown->AddComponent<AnimationPlayOnce>();
+    once->PlayOnce(heroNo_);
 }
 
 void NewHeroDetailUIlPanel::OnRulesHandle(engine::GameObject*) {

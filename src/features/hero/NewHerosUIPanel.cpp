@@ -1039,14 +1039,11 @@ bool NewHerosUIPanel::IsCanUpSkill(const HeroInfoRe* hero) {
     const auto& roleInfo = RoleData::Instance().get_RoleInfoResp();
     const int32_t points = roleDetail ? roleDetail->getTech() : 0;
     const int64_t silver = roleInfo ? roleInfo->getMoney() : 0;
-    // The skills in the row's order: the table keeps them by number, each with its Order.
-    std::vector<const HeroSkillInfo::SkillInfo*> skills;
-    for (const auto& [no, skill] : row->skillMap) skills.push_back(&skill);
-    std::sort(skills.begin(), skills.end(), [](const auto* a, const auto* b) {
-        return std::tie(a->Order, a->SkillNo) < std::tie(b->Order, b->SkillNo);
-    });
+    // The skills in the row's order (the map keeps its sub-rows in table order); a skill's
+    // place in that order picks its SkillUp row.
     int32_t place = 0;
-    for (const HeroSkillInfo::SkillInfo* skill : skills) {
+    for (const auto& [no, entry] : row->skillMap) {
+        const HeroSkillInfo::SkillInfo* skill = &entry;
         ++place;
         const CSVSkillInfo* csv = tables.GetCSVSkillInfo(skill->SkillNo);
         if (!csv) continue;
