@@ -331,7 +331,10 @@ void HerosEquip::setHerosEquipData() {
         ++i;
     }
     for (; i < rows * 3 && i < grid->childCount(); ++i) RefreshEquip(grid->GetChild(i), 0, 0);
-    if (auto* layout = itemGrid->GetComponent<widgets::UIGrid>()) layout->Reposition();
+    if (auto* layout = itemGrid->GetComponent<widgets::UIGrid>()) {
+        layout->Reposition();
+        layout->set_repositionNow(true);  // and again on the next frame, once the cells settled
+    }
     SetDragScrollView(rows);
 }
 
