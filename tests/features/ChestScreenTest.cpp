@@ -38,7 +38,9 @@
 #include "peers/ChestScripts.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Shader.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIEventListener.h"
@@ -913,9 +915,12 @@ TEST_F(ChestScreen, TheDrawRevealShowsTheModelsEntryThenIdleItsVoiceAndEffectsAb
     world.mgr().OpenUI("GetHeroUIPanel");
     GetHeroUIPanel* reveal = GetHeroUIPanel::Instance();
     ASSERT_NE(reveal, nullptr);
+    const std::string root = "UI Root/Camera/GetHeroUIPanel/";
+    auto* nameBg = world.FindAny(root + "Left/Info/NameBg")->GetComponent<widgets::UITexture>();
+    ASSERT_TRUE(nameBg);
+    nameBg->set_mainTexture("unset");
     reveal->InitHero(35000001, false, 1, 7, false);
     world.Step();
-    const std::string root = "UI Root/Camera/GetHeroUIPanel/";
     engine::GameObject* flash = world.FindAny(root + "Effects/effect_ui_shilianchoushan1");
     ASSERT_TRUE(flash);
     EXPECT_EQ(flash->transform()->localPosition(), Vector3(-10, -25, 0));
@@ -926,6 +931,11 @@ TEST_F(ChestScreen, TheDrawRevealShowsTheModelsEntryThenIdleItsVoiceAndEffectsAb
         EXPECT_EQ(queue->renderQueue, 9000);
     }
     Seconds(1.5f);
+    // The left board's name background follows the hero's race, over its alpha-channel material.
+    const std::string race = std::to_string(XmlFile::Instance().GetHeroInfo(35000001)->Race);
+    EXPECT_NE(nameBg->mainTexture().find("name_bg" + race), std::string::npos) << nameBg->mainTexture();
+    ASSERT_TRUE(nameBg->materialObject());
+    EXPECT_EQ(nameBg->materialObject()->shader()->name(), "Unlit/Transparent Colored AlphaChannel");
     EXPECT_FALSE(world.FindAny(root + "Hero/35000001")) << "no model before 1.6 s";
     Seconds(0.2f);
     engine::GameObject* model = world.FindAny(root + "Hero/35000001");

@@ -18,6 +18,7 @@
 #include "features/hero/HerosSkill.h"
 #include "features/hero/MainHeroDetailShow.h"
 #include "features/magic/MagicDetailShow.h"
+#include "features/shop/activities/AnimationPlayOnce.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
 #include "model/RedDotData.h"
@@ -303,6 +304,12 @@ TEST_F(HeroScreen, TheModelComesFromTheAvatarOrTheBaseRowReplacesTheOldOneAndTur
     screen->herosCard->OnDragHandler(nullptr, {3.0f, 0.0f});
     EXPECT_NEAR(Model()->localEulerAngles().y, 90.0f - engine::Time::deltaTime() * 30.0f, 0.01f)
         << "y grows by frame time x delta.x x -10";
+
+    // A tap on the picture plays one action clip on the model.
+    ASSERT_TRUE(world.Tap(std::string(kRoot) + "Info/Card/Info/Texture"));
+    auto* once = Model()->gameObject()->GetComponent<AnimationPlayOnce>();
+    ASSERT_TRUE(once) << "the tap adds the player of one clip";
+    EXPECT_EQ(once->m_heroNo, HeroData::Instance().GetMainHeroInfo()->getHeroInfo()->getHeroNo());
 }
 
 TEST_F(HeroScreen, OneKeyWithNothingBetterOnlyTellsAndTheEquipmentListPadsToFourRowsThenScrolls) {

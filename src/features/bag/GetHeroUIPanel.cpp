@@ -12,13 +12,17 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Properties.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/engine/Collider.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UITexture.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonCardShow.h"
@@ -34,6 +38,7 @@ namespace {
 engine::Ref<GetHeroUIPanel> gInstance;
 constexpr int kEffectQueue = 9000;
 constexpr const char* kCardEffect = "effect_kapaihuode_v3";
+constexpr const char* kNameBgFolder = "UI/Texture/Login";
 using Click = widgets::UIEventListener::VoidDelegate;
 
 void SetLabel(engine::GameObject* root, std::string_view path, const std::string& text) {
@@ -127,6 +132,7 @@ void GetHeroUIPanel::ShowAllPanel() {
         if (mStar) titleLabel->set_text(xml.GetText(rare ? "chest_8" : "chest_6", {row->Name, std::to_string(mNum)}));
         else titleLabel->set_text(xml.GetText(rare ? "chest_7" : "chest_5", {row->Name}));
     }
+    ShowNameBg(row->Race);
     SetLabel(Left.get(), "Info/Name", row->Name);
     SetLabel(Left.get(), "Info/Des", row->Desc);
     SetLabel(Right.get(), "Info/WuLi/Label", xml.GetText("chest_10") + "   " + std::to_string(row->Force));
@@ -134,6 +140,21 @@ void GetHeroUIPanel::ShowAllPanel() {
     SetLabel(Right.get(), "Info/TongShuai/Label", xml.GetText("chest_12") + "   " + std::to_string(row->Troops));
     if (bg) bg->SetActive(true);
     StartCoroutine(WaitShowPanel(row->Star));
+}
+
+void GetHeroUIPanel::ShowNameBg(int32_t race) {
+    engine::Transform* t = Left ? Left->transform()->Find("Info/NameBg") : nullptr;
+    auto* texture = t ? t->gameObject()->GetComponent<widgets::UITexture>() : nullptr;
+    if (!texture) return;
+    ResourcesManager& resources = ResourcesManager::get_Instance();
+    if (auto tex = resources.LoadPrefabForLocal("name_bg" + std::to_string(race), kNameBgFolder, false).texture())
+        texture->set_mainTexture(tex);
+    if (!texture->materialObject()) {
+        auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Transparent Colored AlphaChannel"));
+        material->SetTexture("_MainTexAlphaChannel",
+                             resources.LoadPrefabForLocal("name_bg_AlphaChannel", kNameBgFolder, false).texture());
+        texture->set_material(material);
+    }
 }
 
 engine::Coroutine GetHeroUIPanel::WaitShowPanel(int stars) {

@@ -69,6 +69,8 @@ public:
 private:
     void ShowEffect(const char* name, bool onLeft, const engine::Vector3& at);
     void ShowAllPanel();
+    // The left board's name background: "name_bg" + the race, with its alpha-channel material.
+    void ShowNameBg(int32_t race);
     engine::Coroutine PlayEffect2();
     engine::Coroutine WaitShowPanel(int stars);
     // 1.6 s into the draw reveal: the model with its entry clip, the hero's voice, then

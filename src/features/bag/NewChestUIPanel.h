@@ -199,6 +199,7 @@ private:
     };
     void FillPreviewList(PreviewList& list, int32_t depotRow);
     PreviewList silverList_, goldList_, heroList_;
+    bool previewFilled_ = false;  // the three lists were filled (once per panel)
 
     engine::RunningCoroutine sequence_;  // the item sequence filling the result page
     std::vector<uint8_t> loggedKinds_;

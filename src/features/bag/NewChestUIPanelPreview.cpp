@@ -117,10 +117,14 @@ void NewChestUIPanel::FillPreviewList(PreviewList& list, int32_t depotRow) {
 engine::Coroutine NewChestUIPanel::ShowChestPreviewItem() {
     if (mChestPreview) mChestPreview->SetActive(true);
     EnableButton(mClosePreviewBtn.get(), false);
-    if (silverList_.grids.size() > 4 && silverList_.grids[4] && silverList_.grids[4]->childCount() > 0) {
+    // Filled once per panel: a silver list whose fifth section gets no item would otherwise be
+    // filled again, with every cell doubled, at each opening.
+    if (previewFilled_ ||
+        (silverList_.grids.size() > 4 && silverList_.grids[4] && silverList_.grids[4]->childCount() > 0)) {
         EnableButton(mClosePreviewBtn.get(), true);
         co_return;
     }
+    previewFilled_ = true;
     FillPreviewList(heroList_, 2);
     co_await engine::WaitForSeconds(0.1f);
     FillPreviewList(goldList_, 3);

@@ -10,6 +10,7 @@
 #include "core/AudioType.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "core/TextParse.h"
 #include "features/bag/GetHeroUIPanel.h"
 #include "features/bag/NewChestUIPanel.h"
 #include "features/shop/VIP.h"
@@ -46,7 +47,7 @@ using engine::Vector3;
 
 std::string Digits2(int j) { return std::string(j < 10 ? "0" : "").append(std::to_string(j)); }
 
-bool HeroNumber(int32_t no) { return no / 1000000 == 34 || no / 1000000 == 35; }
+bool HeroNumber(int32_t no) { return CommonUtils::IsHero(no); }
 
 // A UI effect under `parent` at `at`, scaled and named; nullptr (skipped) when it does not load.
 engine::GameObject* Effect(const char* name, engine::Transform* parent, const Vector3& at, float scale,
@@ -286,7 +287,7 @@ void NewChestUIPanel::ChestAgain(engine::GameObject*) {
     if (chestKindId == 1 || chestKindId == 2) {
         const std::string text = mResultCost ? mResultCost->text() : std::string();
         if (text != XmlFile::Instance().GetText("chest_4")) {
-            const std::optional<int32_t> price = ParseHero(text);
+            const std::optional<int32_t> price = ParseInt32(text);
             if (!price || !CommonUtilsPrompts::CheckMoneyWhetherEnough(*price)) {
                 if (!price) Logger::LogError("NewChestUIPanel: the again-price \"" + text + "\" is no number; no draw");
                 EndDraw();

@@ -14,6 +14,7 @@
 #include "features/hero/HeroDetailPanel.h"
 #include "features/hero/HeroScreenLog.h"
 #include "features/hero/MainHeroDetailShow.h"
+#include "features/shop/activities/AnimationPlayOnce.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
@@ -27,6 +28,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -226,6 +228,14 @@ void HerosCard::OnHeroClickHandler(engine::GameObject*) {
         return;
     }
     idlePlays.push_back(*clip);
+    // The model is named by its body art; an art number without a layout row of its own plays
+    // the clips of the hero it shows, so a tap always animates.
+    int32_t heroNo = *clip;
+    if (!XmlFile::Instance().GetUIHeroScaleXMLInfo(heroNo) && heroInfoRe) heroNo = heroInfoRe->getHeroNo();
+    engine::GameObject* model = cardObj->transform()->GetChild(0)->gameObject();
+    auto* once = model->GetComponent<AnimationPlayOnce>();
+    if (!once) once = model->AddComponent<AnimationPlayOnce>();
+    once->PlayOnce(heroNo);
 }
 
 void HerosCard::OnEquipmentHandler(engine::GameObject* cell) {
@@ -321,7 +331,10 @@ void HerosEquip::setHerosEquipData() {
         ++i;
     }
     for (; i < rows * 3 && i < grid->childCount(); ++i) RefreshEquip(grid->GetChild(i), 0, 0);
-    if (auto* layout = itemGrid->GetComponent<widgets::UIGrid>()) layout->Reposition();
+    if (auto* layout = itemGrid->GetComponent<widgets::UIGrid>()) {
+        layout->Reposition();
+        layout->set_repositionNow(true);  // and again on the next frame, once the cells settled
+    }
     SetDragScrollView(rows);
 }
 
@@ -352,7 +365,10 @@ void HerosEquip::SetDragScrollView(int32_t rows) {
         if (bar) bar->gameObject()->SetActive(true);
         return;
     }
-    if (scrollView) scrollView->set_localPosition(engine::Vector3::zero);
+    if (scrollView) {
+        scrollView->set_localPosition(engine::Vector3::zero);
+        if (auto* panel = scrollView->gameObject()->GetComponent<widgets::UIPanel>()) panel->set_clipOffset(engine::Vector2(0, 0));
+    }
     if (view) view->set_enabled(false);
     if (bar) bar->gameObject()->SetActive(false);
 }

@@ -295,7 +295,8 @@ void HerosSkill::OnUpgradeHandler(engine::GameObject* button) {
             return;
         }
     }
-    // The slot of the skill, as the entry's cost and conditions use it.
+    // The slot of the skill, as the entry's cost and conditions use it: the tap checks and
+    // prices the slot the entry shows, not the entry's place in the list.
     const HeroSkillInfo::SkillInfo* info = tables.getHeroSkillInfo(heroInfoRe->getHeroNo(), no);
     const int32_t slot = info ? info->Type : 0;
     const bool mainHero = heroInfoRe->getDeployStatus() == 1;

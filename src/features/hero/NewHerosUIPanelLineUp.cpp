@@ -474,7 +474,8 @@ void NewHerosUIPanel::DrawFetter() {
                                                       own->getHeroStar(), office, true, true, false);
             if (head) {
                 head->gameObject()->set_name(std::to_string(own->getHeroNo()));
-                if (mode != Mode::NORMAL) head->HideHeroTexture(true);
+                // TRAINING hides the picture (and counts relations) only for a living record.
+                if (mode != Mode::NORMAL && (mode != Mode::TRAINING || hero->alive)) head->HideHeroTexture(true);
             }
         } else {
             if (head) head->Init(office, true, true);
@@ -489,7 +490,9 @@ void NewHerosUIPanel::DrawFetter() {
                 }
                 troop->gameObject()->SetActive(!own);
             }
-        const int n = own ? RelationCount(mode, own->getHeroNo(), static_cast<int>(i) + 2) : 0;
+        const int n = own && (mode != Mode::TRAINING || hero->alive)
+                          ? RelationCount(mode, own->getHeroNo(), static_cast<int>(i) + 2)
+                          : 0;
         if (normal && i < campEffectList.size() && campEffectList[i]) campEffectList[i]->SetActive(n > 0);
         if (auto* label = ChildAs<widgets::UILabel>(content, "LabelFetter"))
             label->set_text(tables.GetText("NewHero_JiBan_Num", {std::to_string(n)}));
@@ -586,6 +589,7 @@ void NewHerosUIPanel::InitFetterDetailData(const std::shared_ptr<HeroInfoRe>& he
             if (standing >= relation.RelationHeroNoList.size()) break;
             if (PositionOfNo(opType, partner) > 0) ++standing;
         }
+        // A relation without partners is never counted active on the camp slots; the line agrees.
         const bool active = !relation.RelationHeroNoList.empty() && standing >= relation.RelationHeroNoList.size();
         engine::Transform* line = static_cast<int>(i) < grid->childCount() ? grid->GetChild(static_cast<int>(i)) : nullptr;
         if (!line) {
