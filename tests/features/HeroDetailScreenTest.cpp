@@ -469,6 +469,127 @@ TEST_F(HeroScreen, TheExperienceAreaShowsTheNextLevelOrTheTopMark) {
     }
 }
 
+// The level-up pane over a host's part (no screen ships one): the costs and button states by the
+// hero's level against the main hero's (25), its experience and the role's silver, and what a
+// click on each button does. HeroUp type 2 needs 100 x level experience from level 2 on;
+// "Condition101" asks 2 silver a point.
+using HeroLevelUpPane = HeroSkillRequests;
+
+TEST_F(HeroLevelUpPane, CostsButtonsAndClicksFollowTheMainHerosLevelAndTheSilver) {
+    GameObject* pane = GameObject::Create("LevelUpPane");
+    auto add = [&](const std::string& path, bool label) {
+        GameObject* parent = pane;
+        GameObject* go = nullptr;
+        for (size_t from = 0; from <= path.size();) {
+            const size_t slash = std::min(path.find('/', from), path.size());
+            const std::string name = path.substr(from, slash - from);
+            Transform* t = parent->transform()->Find(name);
+            go = t ? t->gameObject() : GameObject::Create(name);
+            if (!t) go->transform()->SetParent(parent->transform(), false);
+            parent = go;
+            from = slash + 1;
+        }
+        if (label) go->AddComponent<widgets::UILabel>()->set_text("0");
+        return go;
+    };
+    for (const char* l : {"4LabelLv", "5LabelForce", "6LabelIntelligence", "7LabelTroop", "11LabelOneLvNeedMoney",
+                          "13LabelTenLvNeedMoney"})
+        add(std::string("LabelMgr/") + l, true);
+    for (const char* b : {"ButtonOne", "ButtonTen"}) {
+        add(b, false)->AddComponent<engine::BoxCollider>();
+        add(std::string(b) + "/Background", false);
+        add(std::string(b) + "/BackgroundGray", false);
+    }
+    auto label = [&](const char* l) { return pane->transform()->Find(std::string("LabelMgr/") + l)->gameObject()->GetComponent<widgets::UILabel>(); };
+    auto on = [&](const char* b) {
+        Transform* t = pane->transform()->Find(b);
+        return t->gameObject()->GetComponent<engine::BoxCollider>()->enabled() && t->Find("Background")->gameObject()->activeSelf() &&
+               !t->Find("BackgroundGray")->gameObject()->activeSelf();
+    };
+    auto upgrades = [&] {
+        std::vector<std::vector<uint8_t>> bodies;
+        for (const auto& r : peer.received())
+            if (r.id == 0xA405) bodies.emplace_back(r.payload.end() - 8, r.payload.end());
+        return bodies;
+    };
+
+    struct Case {
+        const char* what;
+        int16_t level;
+        int32_t exp, silver;
+        const char* lv;
+        bool onceShown;
+        const char* once;
+        bool tenShown;
+        const char* ten;
+        bool onceOn, tenOn;
+        const char* onceTip;  // nullptr: the click sends the request for one level
+        const char* tenTip;
+    };
+    const Case cases[] = {
+        // 4 below the main hero: ten levels sum 4 rows (2200 + 2300 + 2400 + 2500) x 2; the ten
+        // button is off by the level cap, the one-level button on.
+        {"four below", 21, 0, 100000, "[633818]Lv21 -[-] [A84522]Lv22", true, "4400", false, "18800", true, false, nullptr,
+         "hero_upgrade_fail_lv"},
+        // Short of silver: both buttons off by the cost, and the ten-level cost stays shown.
+        {"four below, short of silver", 21, 0, 100, "[633818]Lv21 -[-] [A84522]Lv22", true, "4400", true, "18800", false, false,
+         "money_not_enough", "hero_upgrade_fail_lv"},
+        // Experience enough for the next level: no one-level cost.
+        {"enough experience", 21, 2500, 100000, "[633818]Lv21 -[-] [A84522]Lv22", false, "0", false, "13800", true, false,
+         nullptr, "hero_upgrade_fail_lv"},
+        // At the main hero's level: nothing to sum for ten, the one-level button off.
+        {"at the main level", 25, 0, 100000, "[633818]Lv25 -[-] [A84522]Lv26", true, "5200", false, "0", false, false,
+         "hero_upgrade_fail_lv", "hero_upgrade_fail_lv"},
+    };
+    Own();
+    auto hero = HeroData::Instance().GetHeroDic().GetByKey(12);
+    ASSERT_TRUE(hero && hero->getHeroInfo());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HerosUpgradeLv levelUp(pane->transform());
+        for (const char* l : {"11LabelOneLvNeedMoney", "13LabelTenLvNeedMoney"}) label(l)->set_text("0");
+        hero->getHeroInfo()->setHeroLevel(c.level);
+        hero->getHeroInfo()->setHeroExp(c.exp);
+        RoleData::Instance().get_RoleInfoResp()->setMoney(c.silver);
+        levelUp.setHerosUpgradeLvData(*hero);
+        EXPECT_EQ(label("4LabelLv")->text(), c.lv);
+        EXPECT_EQ(label("11LabelOneLvNeedMoney")->gameObject()->activeSelf(), c.onceShown);
+        EXPECT_EQ(label("11LabelOneLvNeedMoney")->text(), c.once);
+        EXPECT_EQ(label("13LabelTenLvNeedMoney")->gameObject()->activeSelf(), c.tenShown);
+        EXPECT_EQ(label("13LabelTenLvNeedMoney")->text(), c.ten);
+        EXPECT_EQ(on("ButtonOne"), c.onceOn);
+        EXPECT_EQ(on("ButtonTen"), c.tenOn);
+
+        const size_t before = upgrades().size();
+        levelUp.OnOnceHandler(nullptr);
+        if (c.onceTip) {
+            EXPECT_EQ(WordTip(), XmlFile::Instance().GetText(c.onceTip));
+        } else {
+            ASSERT_TRUE(peer.WaitFor(before + 1, 5s, 0xA405));
+            EXPECT_EQ(upgrades().back(), (std::vector<uint8_t>{0, 0, 0, 12, 0, 0, 0, 1})) << "hero 12, one level";
+            NetDelayMgr::Instance().CloseLoadingUI();
+        }
+        world.mgr().CloseAllUI();
+        world.Step();
+        levelUp.OnTenHandler(nullptr);
+        EXPECT_EQ(WordTip(), XmlFile::Instance().GetText(c.tenTip));
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
+    // The main hero is not levelled here: its clicks do nothing.
+    HerosUpgradeLv mainPane(pane->transform());
+    mainPane.setHerosUpgradeLvData(*HeroData::Instance().GetHeroDic().GetByKey(kMain));
+    if (GameObject* tip = world.FindAny("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"))
+        tip->GetComponent<widgets::UILabel>()->set_text("");
+    const size_t sent = upgrades().size();
+    mainPane.OnOnceHandler(nullptr);
+    mainPane.OnTenHandler(nullptr);
+    world.Step(3);
+    EXPECT_EQ(upgrades().size(), sent);
+    EXPECT_EQ(WordTip(), "") << "no tip either";
+    engine::DestroyImmediate(pane);
+}
+
 // ---- the attribute pop-up ---------------------------------------------------------------------
 
 TEST_F(HeroScreen, AttributeValuesAndTheirRows) {

@@ -103,7 +103,8 @@ void HeroRecruitUI::AddClickEvent() {
     if (closeBtn) widgets::UIEventListener::Get(closeBtn.get())->onClick = Click::Handler(this, &HeroRecruitUI::Close);
     for (engine::GameObject* filter : {mTotal.get(), mDao.get(), mQi.get(), mQiang.get(), mGong.get(), mMou.get()})
         if (filter) widgets::UIEventListener::Get(filter)->onClick = Click::Handler(this, &HeroRecruitUI::Choose);
-    // Only this panel's toggles sound, and only while it lives (OnDestroy takes the handler off).
+    // Only this panel's toggles sound, and only while it lives (OnDestroy takes the handler off):
+    // a handler left on every toggle of the scene would sound once more per opening, for ever.
     for (widgets::UIToggle* toggle : gameObject()->GetComponentsInChildren<widgets::UIToggle>(true)) {
         widgets::EventDelegate::Add(toggle->onChange,
                                     widgets::EventDelegate::Callback(this, &HeroRecruitUI::OnToggleChange));
@@ -133,7 +134,8 @@ void HeroRecruitUI::InitHero(std::shared_ptr<QueryRecruitHeroResp> resp) {
 void HeroRecruitUI::ShowHero() {
     if (!mGrid) return;
     engine::Transform* grid = mGrid->transform();
-    // A second reply replaces the rows of the first.
+    // A second reply (the NPC tapped again while the panel is open) replaces the rows of the
+    // first instead of listing every hero twice.
     for (engine::Transform* old : grid->children()) {
         old->gameObject()->SetActive(false);
         engine::Destroy(old->gameObject());
@@ -375,7 +377,8 @@ void HeroRecruitSoulUI::Init(int32_t heroNo, engine::GameObject* hero, const std
         row->SetActive(true);
         row->transform()->set_localPosition({0, 0, 0});
         row->transform()->set_localScale({1, 1, 1});
-        // The name carries the challenge type too, so an elite row leads to the elite stage.
+        // The name carries the challenge type too, so an elite row leads to the elite stage (not
+        // to the normal stage of the same numbers), and the lock below is read by that type.
         const std::string stage = std::to_string(way.ChallengeType) + "-" + std::to_string(way.Chapter) + "-" +
                                   std::to_string(way.Gate);
         row->set_name(stage);

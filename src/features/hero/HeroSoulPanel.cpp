@@ -292,6 +292,7 @@ void HeroSoulPanel::OnGotoFBHandler(engine::GameObject* go) {
     switch (kind) {
         case 1: {
             const auto challengeType = static_cast<uint8_t>(*numbers[1]);
+            // Locked by the records of the row's own challenge type, as the row shows it.
             if (!AwakenComposeUIPanel::StageOpen(challengeType, *numbers[2], *numbers[3])) {
                 Tip(Text("soul_pass"));
                 return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
@@ -163,8 +162,8 @@ void HerosChip::ResetUIGrid() {
     ShowList();
 }
 
+// The chip tab's sell and tidy buttons play no sound (the bag tab's do).
 void HerosChip::OnClickResetHandler(engine::GameObject*) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(200068);
     m_preSelectItem = nullptr;
     if (m_preSelectGrid) {
         if (auto* item = m_preSelectGrid->GetComponent<UIGridItem>()) Show(RowObject(*item, kFrame), false);
@@ -272,7 +271,6 @@ void HerosChip::SetResetBtnState(bool value) {
 }
 
 void HerosChip::OnClickSellHandler(engine::GameObject*) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(200068);
     if (m_price && m_price->text() == "0") {
         SetSellBtnState(0, false);
         return;
