@@ -147,7 +147,9 @@ bool ReadPieces(Reader& parent, const char* key, std::vector<WorldPiece>& pieces
             if (r.Has("level")) p.level = r.Integer<int16_t>("level");
             if (r.Has("exp")) p.exp = r.Integer<int32_t>("exp");
             if (r.Has("refineLv")) p.refineLv = r.Integer<int32_t>("refineLv");
+            if (r.Has("fightValue")) p.fightValue = r.Integer<int32_t>("fightValue");
             if (r.ok() && (p.level < 0 || p.exp < 0 || p.refineLv < 0)) r.Fail("level", "level, exp and refineLv must not be negative");
+            if (r.ok() && p.fightValue < 0) r.Fail("fightValue", "must not be negative");
             if (r.ok() && r.Has("stones") && !ReadList(r, "stones", p.stones, error, [](Reader& g, WorldPiece::Stone& st) {
                     st.seat = g.Integer<uint8_t>("seat");
                     st.stoneNo = g.Integer<int32_t>("stoneNo");

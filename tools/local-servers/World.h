@@ -41,6 +41,8 @@ struct WorldPiece {
     int16_t level = 0;
     int32_t exp = 0;
     int32_t refineLv = 0;
+    // Optional: its fight value as the server reports it with the piece (absent: 0).
+    int32_t fightValue = 0;
     // Optional: the gems seated in it, seats 1 to 5, at most one gem per seat.
     struct Stone {
         uint8_t seat = 0;

@@ -167,6 +167,9 @@ void EquipBackpackUIPanel::OnClick(engine::GameObject* go) {
 }
 
 void EquipBackpackUIPanel::HandToOpener(EquipMeltingType type, const std::vector<std::string>& choice) {
+    // Only the screen that opened the picker gets the choice: with the forge and the melting
+    // screen both open, handing it to both would feed melting picks to a strengthen (or send
+    // forge feed to the melting slots), and the pieces named would be eaten or melted.
     if (type == EquipMeltingType::Strengthen) {
         if (NewEquipBuildUIPanel* forge = NewEquipBuildUIPanel::get_Instance()) forge->ShowAddItem(choice, true);
         return;

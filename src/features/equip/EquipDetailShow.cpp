@@ -152,7 +152,6 @@ void EquipDetailShow::SetEquipDetailInfo(int32_t equipId, int32_t equipNo, uint8
     m_equipNo = equipNo;
     const XmlFile& tables = XmlFile::Instance();
     const EquipInfo* row = nullptr;
-    bool shows = true;
     if (flag == kFromBag || flag == kWorn) {
         std::shared_ptr<EquipDetailRe> entry;
         if (flag == kFromBag) entry = BagItemData::Instance().GetEquipDetailById(equipId);
@@ -194,10 +193,10 @@ void EquipDetailShow::SetEquipDetailInfo(int32_t equipId, int32_t equipNo, uint8
             if (auto* box = panelOne->GetComponent<widgets::BoxCollider>()) box->size = {3000.0f, 2000.0f, 1.0f};
             if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("CommonPropDetailPanel");
         }
-    } else {
-        shows = false;
     }
-    if (shows && m_equipInfoRe) ShowEquipDetail(row, m_equipInfoRe->getRefineLv(), nullptr);
+    // Any other flag keeps the piece shown before and reads no row: the header is cleared and
+    // the list rebuilt from that piece (nothing to show before a first piece).
+    if (m_equipInfoRe) ShowEquipDetail(row, m_equipInfoRe->getRefineLv(), nullptr);
     CheckUserGuideTrigger();
 }
 

@@ -955,6 +955,8 @@ void NewEquipBuildUIPanel::ShowEatEquipInfo(engine::Transform* go, int32_t refLv
         go->gameObject()->SetActive(true);
         if (const PropInfo* prop = XmlFile::Instance().GetPropInfo(step->prop)) {
             if (auto* s = sprite("EquipIcon")) {
+                // The special atlas names its sprites by icon, not by item number: a number
+                // there would draw no picture.
                 s->set_atlas(widgets::UIAtlas::Load(prop->icon.starts_with("Special") ? "ItemIconAtlas/SpecialItemAtlas"
                                                                                         : "ItemIconAtlas/MaterialAtlas"));
                 s->set_spriteName(prop->icon.starts_with("Special") ? prop->icon : std::to_string(prop->no));

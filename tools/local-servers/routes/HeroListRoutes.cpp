@@ -34,13 +34,14 @@ std::shared_ptr<game::HeroDetailRe> GameWorld::State::HeroRecord(const WorldHero
             info->setStoneList(std::move(stones));
         }
     }
-    // The worn pieces' strengthen and refine state, as the bag's pieces carry theirs.
+    // The worn pieces' strengthen and refine state and fight value, as the bag's pieces carry theirs.
     for (const auto& entry : record->getEquipList())
         for (const WorldPiece& p : h.worn)
             if (entry && entry->getEquipInfo() && entry->getEquipId() == p.equipId) {
                 entry->getEquipInfo()->setLevel(p.level);
                 entry->getEquipInfo()->setExp(p.exp);
                 entry->getEquipInfo()->setRefineLv(p.refineLv);
+                entry->getEquipInfo()->setFightValue(p.fightValue);
             }
     if (h.fightValue != 0 && record->getHeroInfo()) record->getHeroInfo()->setFightValue(h.fightValue);
     if (record->getHeroInfo()) {
@@ -60,6 +61,7 @@ void GameWorld::State::ApplyHeroBag(game::RoleDetailResp& d) const {
             info->setLevel(p.level);
             info->setExp(p.exp);
             info->setRefineLv(p.refineLv);
+            info->setFightValue(p.fightValue);
         }
     }
     d.setBagEquipCount(static_cast<int32_t>(pieces.size()));
