@@ -441,14 +441,13 @@ TEST_F(AdvancedEquipTest, CardsComeFromTheEndEachTapSendsOneEquipAndTheReplyBrin
     NetDelayMgr::Instance().CloseLoadingUI();
     world.Advance(0.3f);
     EXPECT_FLOAT_EQ(offer->transform()->localPosition().x, AdvancedEquipPanel::kHiddenX) << "slid out";
-    // A refused reply: the same card slides in again, and the next tap sends it again.
+    // A refused reply does not move the panel on: it stays slid out, the cursor already on the
+    // next card, and the card shown is the one sent.
     Reply(false);
-    EXPECT_EQ(offer->m_cursor, 3);
+    EXPECT_EQ(offer->m_cursor, 2);
     EXPECT_EQ(CardName(), names[0]);
     world.Advance(0.3f);
-    EXPECT_FLOAT_EQ(offer->transform()->localPosition().x, AdvancedEquipPanel::kShownX) << "back in view";
-    ASSERT_TRUE(world.Tap(kEquipBtn));
-    NetDelayMgr::Instance().CloseLoadingUI();
+    EXPECT_FLOAT_EQ(offer->transform()->localPosition().x, AdvancedEquipPanel::kHiddenX) << "still slid out";
     // The next card's piece has left the bag meanwhile: skipped to the one before it.
     BagItemData::Instance().InitEquipDetailList({bagPiece(701, 36000001), bagPiece(702, 36000003)});
     {
@@ -472,10 +471,10 @@ TEST_F(AdvancedEquipTest, CardsComeFromTheEndEachTapSendsOneEquipAndTheReplyBrin
     Reply(true);
     world.Step();
     EXPECT_FALSE(world.mgr().GetOpenUI("AdvancedEquipPanel"));
-    ASSERT_TRUE(WaitFor(peer, 0xA453, 4));
+    ASSERT_TRUE(WaitFor(peer, 0xA453, 3));
     // OperateEquipReq: the main hero, the id text, type 0, action 1.
     auto req = [](const char* id) { return Wire().i32(1).str(id).u8(0).u8(1).b; };
-    EXPECT_EQ(Bodies(peer, 0xA453), (std::vector<Bytes>{req("703"), req("703"), req("702"), req("701")}));
+    EXPECT_EQ(Bodies(peer, 0xA453), (std::vector<Bytes>{req("703"), req("702"), req("701")}));
 }
 
 TEST_F(AdvancedEquipTest, AnEmptyListLeavesThePanelUntouchedAndTheBackButtonSounds) {

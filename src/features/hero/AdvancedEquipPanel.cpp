@@ -142,7 +142,6 @@ void AdvancedEquipPanel::OnEquipBtnClick(engine::GameObject*) {
     if (m_cursor >= 0 && static_cast<size_t>(m_cursor) < m_equipIdList.size()) {
         const auto main = HeroData::Instance().GetMainHeroInfo();
         HeroMsgSender::OperateEquipReq(m_equipIdList[static_cast<size_t>(m_cursor)], main ? main->getHeroId() : 0, kPutOn, 0);
-        sent = true;
     }
     --m_cursor;
     Slide(kHiddenX);
@@ -150,20 +149,10 @@ void AdvancedEquipPanel::OnEquipBtnClick(engine::GameObject*) {
 }
 
 void AdvancedEquipPanel::SetNextAdvancedEquip() {
-    sent = false;
     if (m_cursor < 0) {
         OnCloseUI(nullptr);
         return;
     }
-    ShowCursor();
-}
-
-void AdvancedEquipPanel::EquipFailed() {
-    // Only a refusal of this panel's own request: another screen's leaves the card alone.
-    if (!sent || m_cursor + 1 >= static_cast<int>(m_equipList.size())) return;
-    sent = false;
-    ++m_cursor;
-    closeUISound = true;
     ShowCursor();
 }
 

@@ -3,7 +3,8 @@
 // than what the main hero wears, offered one card at a time from the end of the list, each with a
 // button that puts it on the main hero (0xA453 action 1). The equip reply moves on to the next
 // card (SetNextAdvancedEquip), or closes the panel, silently, after the last; a refused reply
-// (EquipFailed) shows the same card again. A card whose bag piece has gone is skipped, logged.
+// does not move it on (the panel stays slid out). A card whose bag piece has gone is skipped,
+// logged.
 // Widgets under "BottomRight/RealPanel/Info". Main thread.
 #include <memory>
 #include <string>
@@ -38,8 +39,6 @@ public:
     void SetAdvancedEquipInfo(const std::shared_ptr<EquipDetailRe>& edr);
     // After an equip reply: the next card, or the panel closed.
     void SetNextAdvancedEquip();
-    // After a refused equip reply: the cursor back on the card sent and that card slid in again.
-    void EquipFailed();
 
     void OnEquipBtnClick(engine::GameObject* go);
     void OnClickHandler(engine::GameObject* go);
@@ -68,7 +67,6 @@ private:
     std::vector<std::shared_ptr<EquipDetailRe>> m_equipList;
     std::vector<std::string> m_equipIdList;
     engine::Ref<engine::Transform> m_Trans;
-    bool sent = false;  // an equip request of a card waits for its reply
 };
 
 }  // namespace game

@@ -227,6 +227,8 @@ void GemPanel::FillMosaicHead() {
 
 // ---- pages ------------------------------------------------------------------------------------
 
+// Both pages are filled at start, so a page button that switched only while its page is still
+// empty would never switch: it fills an empty page and then always switches.
 void GemPanel::ShowComposePanel(engine::GameObject*) {
     if (allCGemGrid && allCGemGrid->transform()->childCount() == 0) InitComposePanel(BagGems());
     ChangeShowPanel(true);
@@ -281,6 +283,7 @@ void GemPanel::ReFillItemGrid(widgets::UIGrid* grid, int minCount) {
         const int filledCount = static_cast<int>(filled.size());
         int lastRow = 0;
         if (perLine > 0 && filledCount % perLine != 0) lastRow = perLine - filledCount % perLine;
+        // Trimming never takes the grid below its minimum count.
         wanted = std::max(lastRow, wanted);
     }
     while (static_cast<int>(empty.size()) > wanted) {

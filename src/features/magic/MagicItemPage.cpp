@@ -636,6 +636,8 @@ void MagicPanel::SelectUpMat(engine::GameObject* go) {
     if (MarkShown(go)) {
         const int32_t worth = GetTotalExp(item.get());
         int32_t taken = worth;
+        // An auto-chosen item was added at its table experience, which can be less than its
+        // worth: the choice stops at 0 instead of going negative.
         if (selectedUpMagicExp - worth < 0) {
             Logger::LogError("MagicPanel: unchoosing item " + go->name() + " (worth " + std::to_string(worth) +
                              ") would leave the chosen experience " + std::to_string(selectedUpMagicExp - worth) +

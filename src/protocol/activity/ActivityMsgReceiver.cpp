@@ -118,6 +118,7 @@ void ActivityMsgReceiver::OnRespond_Package_Query(int32_t, const void*, std::sha
 void ActivityMsgReceiver::OnRespond_Package_Award(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<GetTimeActionAwardResp>(body);
     if (!resp) {
+        // A refused draw lets the draw page offer the next one; the model stays as it was.
         if (auto refused = RecordCast<GetTimeActionAwardResp>(body))
             ActivityDataUpdates::Fail_TimeLimitActivityAward(ActivityData::get_Instance(), refused->getActNo());
         return;

@@ -79,6 +79,8 @@ void FormationMsgReceiver::OnRespChangeDeployStatus(int32_t id, const void*, std
             lineUp->InitFetterData();
             lineUp->InitHeroData(true);
         }
+        // The formation screen changed its slots before sending: told of the refusal, it reads the
+        // server's formation again instead of showing one the server did not take.
         if (FormationUIPanel* screen = FormationUIPanel::Instance()) screen->OnRespChangeDeployStatus(resp);
         return;
     }

@@ -85,6 +85,8 @@ void GiftPackageMsgReceiver::OnResponed_Query_OnlinePackage(int32_t, const void*
         GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(GiftPackagesData::Instance(), resp->getTotalOnline(), &resp->getQueryList());
 }
 
+// The online gift is marked taken on the server's success, not when the request goes out, so a
+// refused award is not shown as taken.
 void GiftPackageMsgReceiver::OnRespond_Award_OnlinePackage(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     if (auto resp = SucceededReply<DailyOnlineGetAwardResp>(body))
         GiftPackagesData::Instance().OnlinePackage_MarkGivenNoFinished(resp->getDailyOnlineNo());

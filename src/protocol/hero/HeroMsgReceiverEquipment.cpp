@@ -98,12 +98,8 @@ void EachId(int32_t id, const std::string& text, Step step) {
 
 void HeroMsgReceiver::OnOperateEquipResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = ModeSucceeded<OperateEquipResp>(id, body);
-    if (!resp) {
-        // A refused equip: the suggestion shows the same card again instead of staying slid out.
-        if (AdvancedEquipPanel* offer = AdvancedEquipPanel::Instance(); offer && RecordCast<OperateEquipResp>(body))
-            offer->EquipFailed();
-        return;
-    }
+    // A refused operation changes nothing: the suggestion is moved on only by a success.
+    if (!resp) return;
     std::shared_ptr<HeroDetailRe> hero = HeroData::Instance().GetDetailHeroInfo(resp->getHeroId());
     const std::shared_ptr<HeroInfoRe> info = hero ? hero->getHeroInfo() : nullptr;
     if (!info) {
