@@ -111,7 +111,7 @@ void GuildMsgReceiver::RefreshGuidMemberInfo(int32_t id, const void*, std::share
         WordTip(XmlFile::Instance().GetText("visit_success"));
         return;
     }
-    // A success naming nobody changes nothing (and is no error).
+    // A success naming nobody changes nothing; no error tip, since the request succeeded.
     if (resp->getIdStr().empty()) return;
     PlayerGuildData& data = GuildData::get_Instance().get_playerGuildData();
     if (!data.get_guildMemeberList()) data.set_guildMemeberList({});
@@ -136,7 +136,9 @@ void GuildMsgReceiver::RefreshGuidMemberInfo(int32_t id, const void*, std::share
             // holds only other roles' entries: the count follows the entries).
             if (!addEntriesOf(roleId)) AddToMemberCount(data, -1);
         } else if (addEntriesOf(roleId)) {
-            AddToMemberCount(data, 1);  // a new member
+            // A new member. A role named with no entry of its own adds nobody, so the count is
+            // left alone: it would otherwise drift from the member list shown.
+            AddToMemberCount(data, 1);
         }
     }
     if (GuildMainPanel* main = GuildMainPanel::get_Instance()) main->RefreshGuildMemberInfo(data);

@@ -48,7 +48,7 @@ bool MailMsgSender::GetAttachment(int64_t mailId) {
     return SendWaiting(ServerMessage::SERVER_MAIL_GET_ATTACHMENT_REQ, req);
 }
 
-bool MailMsgSender::SendMail(uint8_t mailType, const std::string& receRoleName, const std::string& mailTitle,
+bool MailMsgSender::SendMail(int32_t mailType, const std::string& receRoleName, const std::string& mailTitle,
                              const std::string& mailContent, const std::string& attachment, const std::string& reserve) {
     auto req = std::make_shared<SendReq>();
     req->setMailType(mailType);

@@ -17,7 +17,7 @@ public:
     static bool GetAttachment(int64_t mailId);
     // 0xD006 SendReq: the type (widened), the own role's id and name, then the arguments. The
     // server takes the sender from the logged-in role whatever these say.
-    static bool SendMail(uint8_t mailType, const std::string& receRoleName, const std::string& mailTitle,
+    static bool SendMail(int32_t mailType, const std::string& receRoleName, const std::string& mailTitle,
                          const std::string& mailContent, const std::string& attachment, const std::string& reserve);
     // 0xD010 DeleteReq {mailIds, flag}.
     static bool DeleteMail(const std::string& mailIds, int32_t flag);
