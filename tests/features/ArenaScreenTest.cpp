@@ -255,6 +255,10 @@ TEST_F(ArenaScreen, OpponentsAreReusedByPositionWithDigitsAndPrizes) {
     EXPECT_EQ(Items(), (std::vector<std::string>{"104_4", "105_5"}));
     screen->match.SetAsyncMatchData({Rival(6, 6, 100), Rival(7, 7, 100), Rival(8, 8, 100)});
     EXPECT_EQ(Items(), (std::vector<std::string>{"106_6", "107_7", "108_8"}));
+    // An empty list changes no item: the opponents shown stay named and shown.
+    screen->match.SetAsyncMatchData({});
+    EXPECT_EQ(Items(), (std::vector<std::string>{"106_6", "107_7", "108_8"}));
+    EXPECT_EQ(screen->match.matchList.size(), 3u);
 
     // The head asks for its player with the arena id.
     ASSERT_TRUE(world.Tap(std::string(kMatch) + "Matchs/Grid/107_7/Head/Icon"));

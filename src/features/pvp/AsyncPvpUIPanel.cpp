@@ -147,6 +147,16 @@ std::array<int32_t, 5> AsyncPvpMatch::GetFightValue(const RecordList<FightDeploy
 }
 
 void AsyncPvpMatch::SetAsyncMatchData(const RecordList<ArenaRe>& list) {
+    engine::Transform* grid = Find("Matchs/Grid");
+    if (list.empty()) {
+        // No opponents offered: the items shown stay; the grid is laid out and the line redrawn.
+        if (auto* g = grid ? grid->gameObject()->GetComponent<widgets::UIGrid>() : nullptr) {
+            g->Reposition();
+            g->set_repositionNow(true);
+        }
+        SetLabelData();
+        return;
+    }
     cards.clear();
     matchList.clear();
     for (const auto& entry : list)
@@ -154,7 +164,6 @@ void AsyncPvpMatch::SetAsyncMatchData(const RecordList<ArenaRe>& list) {
             cards.push_back(MakeArenaEntryView(*entry));
             matchList.push_back(entry);
         }
-    engine::Transform* grid = Find("Matchs/Grid");
     engine::Transform* item = Find("Matchs/Item");
     if (grid) {
         for (int k = 0; k < grid->childCount(); ++k) grid->GetChild(k)->gameObject()->set_name(std::to_string(k));

@@ -57,7 +57,7 @@ public:
     explicit AsyncPvpMatch(AsyncPvpUIPanel& screen) : screen_(screen) {}
     // Finds the widgets under the match pane and hooks the refresh and reset buttons.
     void Init(engine::Transform* tran);
-    // One item per entry, in list order; then SetLabelData.
+    // One item per entry, in list order; then SetLabelData. An empty list keeps the items shown.
     void SetAsyncMatchData(const RecordList<ArenaRe>& list);
     // [0] the fight value summed over positions 1 to 5; from the leader (position 1): [1] heroNo,
     // [2] quality, [3] star, [4] heroLevel (0 without one).

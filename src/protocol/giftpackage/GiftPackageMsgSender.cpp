@@ -65,6 +65,8 @@ void GiftPackageMsgSender::OnlinePackage_AwardPackage(int32_t no) {
     auto req = std::make_shared<DailyOnlineGetAwardReq>();
     req->setDailyOnlineNo(no);
     Send(ServerMessage::SERVER_ACTIVITY_ONLINETIME_PACKAGE_AWARD_REQ, req);
+    // The gift is marked taken by the success reply (GiftPackageMsgReceiver), not here: a claim
+    // the server refuses, or one that never went out, must stay claimable.
     NetDelayMgr::Instance().CloseLoadingUI();
 }
 

@@ -8,7 +8,6 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "startup/GlobalData.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -28,11 +27,6 @@ Panel* OpenPanel(const char* name) {
 
 void VIPMsgReceiver::Awake() {
     Client::NetMessageRegist(ServerMessage::SERVER_VIP_PRIZE_BAG_RESP, EventDispatcher::EventHandler(&VIPMsgReceiver::OnVipPrizeBagAward));
-}
-
-void VIPMsgReceiver::OnDestroy() {
-    if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
-    Client::NetMessageRemove(ServerMessage::SERVER_VIP_PRIZE_BAG_RESP);
 }
 
 void VIPMsgReceiver::OnVipPrizeBagAward(int32_t id, const void* sender, std::shared_ptr<MessageBody> body) {

@@ -53,6 +53,7 @@ void TaskMsgReceiver::Awake() {
 }
 
 void TaskMsgReceiver::OnDestroy() {
+    // Forget a receiver that is gone, so the handlers never reach a destroyed object.
     if (gInstance == this) gInstance = nullptr;
 }
 

@@ -23,6 +23,7 @@ void TaskMsgSender::FinishTask(int32_t taskNo) {
     req->setQuestProtoNo(taskNo);
     const int32_t id = ServerMessage::SERVER_FINISH_QUEST_REQ;
     if (!Client::SendMessage(id, req, Client::ServerName::GameServer)) {
+        // Nothing went out, so no reply will close the wait indicator: close it here.
         NetDelayMgr::Instance().CloseLoadingUI();
         Logger::LogError("TaskMsgSender: request " + std::to_string(id) + " not sent");
     }
