@@ -893,5 +893,14 @@ TEST_F(SnatchScreen, BuyingTheSafeModeSetsTheGoldAndTheLabelCountsReopeningTakes
     EXPECT_EQ(Sent(0xCC11), 1u);
 }
 
+TEST_F(SnatchScreen, OpeningWithoutAWholeSecondOfSafeModeLeftShowsTheModeOff) {
+    // -5000 ms keep -5 s in the manager: the screen's first tick finds no second and ends the mode.
+    manager->countDown.Set(-5000);
+    SnatchTreasureUI* screen = Open({});
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(Shown(std::string(kPage1) + "SafeTime"));
+    EXPECT_TRUE(Find(std::string(kPage1) + "ButtonSafe")->GetComponent<widgets::UIButton>()->isEnabled());
+}
+
 }  // namespace
 }  // namespace game::snatch_screen_test

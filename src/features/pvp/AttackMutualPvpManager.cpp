@@ -178,6 +178,8 @@ void AttackMutualPvpManager::checkSceneItem() {
             if (dx * dx + dz * dz >= EAT_BUFF_DISTANCE * EAT_BUFF_DISTANCE) continue;
             const int32_t heroId = hero->getWarriorData().GetObjId();
             if (heroId <= 0) {
+                // No server id to name the picker with: a request would be refused while the item
+                // vanished here, so the item stays for a hero the server knows.
                 Logger::LogError("scene item " + std::to_string(itemId) + ": hero \"" + hero->getWarriorData().armyId +
                                  "\" has no server object id, no pick-up asked");
                 continue;

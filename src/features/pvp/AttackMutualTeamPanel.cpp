@@ -254,6 +254,7 @@ void AttackMutualTeamPanel::StartCountDown() {
     ShowNotice(std::to_string(countDownTime));
     currentTime = engine::Time::time();
     isStartCountDown = true;
+    // A cool-down of 0 s or less would never count down to exactly 0 and keep the notice locked.
     if (countDownTime <= 0) EndCountDown();
 }
 

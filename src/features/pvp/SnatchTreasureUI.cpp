@@ -668,8 +668,12 @@ void SnatchTreasureUI::GetSnatchInfoResp() {
         ShowSafeMode(false);
         return;
     }
-    ShowSafeMode(true);
     countDown.StartSeconds(seconds);
+    if (!countDown.running) {  // no whole second left (a negative time): the first tick ends the mode
+        ShowSafeMode(false);
+        return;
+    }
+    ShowSafeMode(true);
     if (mSafeTime) mSafeTime->set_text(XmlFile::Instance().GetText("snatch_peace") + CalculateTime(countDown.secondsLeft));
 }
 
@@ -692,6 +696,7 @@ void SnatchTreasureUI::OnOpenSafeCancel(std::any) {}
 void SnatchTreasureUI::OpenSafe(const std::string& cost) {
     const auto& info = RoleData::Instance().get_RoleInfoResp();
     const int64_t gold = info ? info->getCoin() : 0;
+    // A price that does not read as a number buys nothing (no request on an unknown price).
     if (gold < Int(cost).value_or(std::numeric_limits<int32_t>::max())) {
         if (UIMgr* ui = UIMgr::Instance()) ui->ShowDialog(XmlFile::Instance().GetText("snatch_coin"));
         return;

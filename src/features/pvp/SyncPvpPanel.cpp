@@ -555,6 +555,7 @@ void SyncPvpPanel::ShowVSPanel(const std::vector<std::shared_ptr<RoleInfoVo>>& r
 
 void SyncPvpPanel::EnterToFight() {
     RoleData::Instance().set_CurrentBattleState(BattleState::PVP);
+    // The UI root outlives the scene load: left open, the arena screen would cover the fight.
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI("SyncPvpPanel");
     if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load("zc_jingjichang", true);
 }

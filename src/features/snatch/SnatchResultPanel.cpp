@@ -291,6 +291,7 @@ void SnatchResultPanel::MakeSure(engine::GameObject*) {
 
 void SnatchResultPanel::SnatchExit() {
     SnatchTreasureUI* screen = SnatchTreasureUI::Instance();
+    // The snatching screen closed underneath: still close the result, or it could never be left.
     if (!screen) {
         if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
         return;
