@@ -289,8 +289,10 @@ TEST_F(ModeReceiversTest, FailedMatchAndRankRepliesCloseTheWaitShowTheErrorAndKe
     EXPECT_FALSE(WaitPanelOpen());
     EXPECT_EQ(screen->rank->rankList.size(), 2u);
 
-    // A list of count 0 reaches the screen as an empty list.
-    ASSERT_TRUE(Reply(0xA706, ArenaList(1, {}), [&] { return screen->match.cards.empty(); }));
+    // A list of count 0 reaches the screen, which keeps the opponents it shows.
+    peer.SendRaw(ServerFrame(0xA706, ArenaList(1, {})));
+    Settle();
+    EXPECT_EQ(screen->match.cards.size(), 2u);
 }
 
 TEST_F(ModeReceiversTest, AResetPaysItsNegativeChangeAndMovesTheShownCoolDown) {

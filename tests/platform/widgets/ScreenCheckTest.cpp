@@ -476,22 +476,30 @@ TEST(PanelScreenshots, TheSettleSignatureSeesOnePixelMovesAndScaleChanges) {
     EXPECT_NE(widgets::PanelScreenshots::Signature(*panel), before);
 }
 
-// A screen coming up under a full-screen cover of another screen (the loading screen) is not
-// shot while the cover stands, past the settle cap; it is shot once the cover has gone. A panel
-// outside the interface's root (a name plate in the scene) is no screen.
-TEST(PanelScreenshots, AScreenWaitsForTheCoverOverItAndNamePlatesAreNoScreens) {
+// A scene with a screenshot folder: Step runs frames and names the pictures they wrote.
+struct Shooting {
     servicestest::TempFolder folder;
     Scene scene;
-    widgets::PanelScreenshots shots(folder.path());
+    widgets::PanelScreenshots shots{folder.path()};
     long long frame = 0;
-    auto step = [&](int n) {
+    std::vector<std::string> Step(int n) {
         std::vector<std::string> out;
         for (int i = 0; i < n; ++i) {
             scene.world.Step(1);
             for (const auto& f : shots.AfterFrame(++frame)) out.push_back(f.filename().string());
         }
         return out;
-    };
+    }
+};
+
+// A screen coming up under a full-screen cover of another screen (the loading screen) is not
+// shot while the cover stands, past the settle cap; it is shot once the cover has gone. A panel
+// outside the interface's root (a name plate in the scene) is no screen.
+TEST(PanelScreenshots, AScreenWaitsForTheCoverOverItAndNamePlatesAreNoScreens) {
+    Shooting run;
+    Scene& scene = run.scene;
+    widgets::PanelScreenshots& shots = run.shots;
+    auto step = [&](int n) { return run.Step(n); };
     ASSERT_EQ(step(widgets::PanelScreenshots::kSteadyFrames).size(), 1u);  // "Screen"
     GameObject* loading = widgettest::AddPanel(scene.camera, "Loading", 50);
     Cover(loading, "Back", "black", 0, 0, kW, kH, 0);
@@ -542,18 +550,10 @@ TEST(PanelScreenshots, AScreenWaitsForTheCoverOverItAndNamePlatesAreNoScreens) {
 // its screen is shot once it has arrived, not at its start outside the screen, and a screen
 // beside it waits for it too.
 TEST(PanelScreenshots, AScreenIsShotOnceAKitsMoveInItHasEnded) {
-    servicestest::TempFolder folder;
-    Scene scene;
-    widgets::PanelScreenshots shots(folder.path());
-    long long frame = 0;
-    auto step = [&](int n) {
-        std::vector<std::string> out;
-        for (int i = 0; i < n; ++i) {
-            scene.world.Step(1);
-            for (const auto& f : shots.AfterFrame(++frame)) out.push_back(f.filename().string());
-        }
-        return out;
-    };
+    Shooting run;
+    Scene& scene = run.scene;
+    widgets::PanelScreenshots& shots = run.shots;
+    auto step = [&](int n) { return run.Step(n); };
     ASSERT_EQ(step(widgets::PanelScreenshots::kSteadyFrames).size(), 1u);  // "Screen"
     GameObject* title = widgettest::AddPanel(scene.camera, "Title", 5);
     widgets::UISprite* bar = Box(title, "Bar", 2000, 0, 100, 40, 0);

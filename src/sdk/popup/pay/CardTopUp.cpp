@@ -539,8 +539,9 @@ void NewMobilePayViewController::getPayInfoSuccess() {
     VeskoUtil::stopLoading(view.get());
     const OrderModel* reply = KVCPToolConstants::getInstance().orderModel.get();
     if (reply == nullptr) {
+        // No order record: a new captcha image either way, needed or not.
         MyToast::showWithText("订单生成失败!");
-        if (need) getYzCode();
+        getYzCode();
         return;
     }
     ShowOrderReply(reply);
