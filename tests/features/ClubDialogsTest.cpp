@@ -90,7 +90,11 @@ TEST_F(ClubDialogsTest, TheCreateDialogShowsThePriceRefusesEmptyAndDigitsOnlyNam
         {"00000000000000000000000", "guildCreateName2", false},
         {"Oak7", "", true},
         {" 12 ", "", true},                      // sent as typed: no trimming
-        {"\xD9\xA3\xD9\xA4", "", true},          // other scripts' digits are letters here
+        {"\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93", "guildCreateName2", false},  // full-width 123
+        {"\xD9\xA1\xD9\xA2\xD9\xA3", "guildCreateName2", false},              // Arabic-Indic 123
+        {"\xF0\x9D\x9F\x8F", "guildCreateName2", false},                      // mathematical bold 1
+        {"12ab", "", true},
+        {"\xEF\xBD\x81\xEF\xBC\x91", "", true},                              // full-width a1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

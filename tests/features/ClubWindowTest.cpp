@@ -430,6 +430,26 @@ TEST_F(ClubWindowTest, ACountBeyondItsListStopsAtTheListsEnd) {
     EXPECT_TRUE(log.Contains("the club list counts 3 but lists 1"));
 }
 
+// A count shorter than its list: the rows are the first clubs of the sorted list, not the
+// first ones received.
+TEST_F(ClubWindowTest, ACountShorterThanItsListTakesTheFirstClubsOfTheSortedList) {
+    GuildUIPanel* window = Own(Club(1));
+    ASSERT_NE(window, nullptr);
+    for (const std::string prefix : {"Guild_", "GuildSearch_"}) {
+        SCOPED_TRACE(prefix);
+        auto ash = club::Listed(7, "Ash", 1), birch = club::Listed(8, "Birch", 1), cedar = club::Listed(9, "Cedar", 1);
+        ash->setCreateTime(2000);
+        birch->setCreateTime(3000);
+        cedar->setCreateTime(1000);  // the oldest goes first, though received last
+        auto clubs = club::Clubs({ash, birch, cedar});
+        clubs->setCount(2);
+        if (prefix == "Guild_") window->ShowGuildList(*clubs);
+        else window->SearchGuildShow(*clubs);
+        Frame();
+        EXPECT_EQ(Rows(kList), (Names{prefix + "0000_Cedar_9", prefix + "0001_Ash_7"}));
+    }
+}
+
 TEST_F(ClubWindowTest, AnAppointmentAsksForTheClubAgainAThirdOfASecondLaterUnlessTheWindowClosed) {
     GuildUIPanel* window = Own(Club(1));
     world.mgr().OpenUI(GuildFunctionPanel::kPanelName);

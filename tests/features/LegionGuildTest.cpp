@@ -385,6 +385,7 @@ TEST_F(LegionGuildTest, TheHallShowsTheHeaderAndTheMembersByTheirNamesInitials) 
     EXPECT_LT(at("45"), at("41"));  // Al, Bo
     EXPECT_LT(at("41"), at("31"));  // Bo, Me
     EXPECT_LT(at("44"), at("40"));  // LS, WW
+    EXPECT_LT(at("44"), at("31")) << "the keys \"ls\" and \"Me\" compare with case folded";
     EXPECT_EQ(std::abs(at("43") - at("46")), 1) << "the same initials sit together, in either order";
     // The model's own list is in that order.
     const auto* list = GuildData::get_Instance().get_playerGuildData().get_guildMemeberList();
@@ -397,6 +398,14 @@ TEST_F(LegionGuildTest, TheHallShowsTheHeaderAndTheMembersByTheirNamesInitials) 
     EXPECT_TRUE(Shown("GuildMainPanel/Members/Grid/41/VisitButton"));
     EXPECT_TRUE(Shown("GuildMainPanel/MemberMgrButton")) << "an elder manages";
     EXPECT_TRUE(testsupport::MatchesGolden(*world.Render(), "features/golden/GuildMainPanel.png"));
+}
+
+TEST_F(LegionGuildTest, TheHallOrdersNameKeysIgnoringCaseThenLowerCaseFirst) {
+    // Byte order would give Bob, Me, alice, bob, then 张三 (key "zs").
+    InGuild({Member(50, "Bob", 10, 2), Member(43, "张三", 10, 2), Member(kOwnId, "Me", 20, 0), Member(51, "alice", 10, 2),
+             Member(52, "bob", 10, 2)});
+    Open("GuildMainPanel");
+    EXPECT_EQ(Rows("GuildMainPanel/Members/Grid"), (Names{"51", "52", "50", "31", "43"}));
 }
 
 TEST_F(LegionGuildTest, AnAccessorWhoseCachedPanelIsGoneFindsTheLiveOneInTheScene) {

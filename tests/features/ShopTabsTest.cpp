@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,15 +99,15 @@ protected:
     std::string Text(const std::string& tab, const std::string& row, const char* child) const {
         return world.LabelText(tab + "Scroll View/ItemGrid/" + row + "/" + child);
     }
-    // The buy button's state and whether its caption is the disabled grey.
+    // The buy button's state and whether its caption has the sold-out colour (72 per channel).
     std::pair<bool, bool> Button(const std::string& tab, const std::string& row) const {
         engine::GameObject* go = world.FindAny(tab + "Scroll View/ItemGrid/" + row + "/GetBtn");
         auto* b = go ? go->GetComponent<widgets::UIButton>() : nullptr;
         engine::GameObject* caption = world.FindAny(tab + "Scroll View/ItemGrid/" + row + "/GetBtn/Label");
         auto* label = caption ? caption->GetComponent<widgets::UILabel>() : nullptr;
-        const bool grey = label && std::abs(label->color().r - 72.0f / 255.0f) < 1e-4f &&
-                          std::abs(label->color().g - 72.0f / 255.0f) < 1e-4f && label->color().a == 1.0f;
-        return {b && b->isEnabled(), grey};
+        const bool soldOut = label && label->color().r == 72.0f && label->color().g == 72.0f && label->color().b == 72.0f &&
+                             label->color().a == 1.0f;
+        return {b && b->isEnabled(), soldOut};
     }
     std::vector<Bytes> Bodies(int32_t id) const {
         std::vector<Bytes> out;
@@ -173,7 +172,7 @@ TEST_F(ShopTabs, AWelfarePurchaseGoesThroughTheQuantityWindowAndTheLastGreysTheB
     ASSERT_TRUE(world.Tap(kBuy + "Buttons/ConfirmButton"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") == nullptr; }));
     EXPECT_EQ(Bodies(0xA593), (std::vector<Bytes>{{0, 0, 0, 3, 0, 0, 0, 2}}));
-    // The last allowed purchase: none left, the button off and its caption grey.
+    // The last allowed purchase: none left, the button off, its caption the sold-out colour.
     EXPECT_EQ(Text(kWelfare, "38100040_3", "Content/LimitLabel"), "总共可购买0个");
     EXPECT_EQ(Text(kWelfare, "38100040_3", "Content/CostLabel"), "60");
     EXPECT_EQ(Button(kWelfare, "38100040_3"), (std::pair<bool, bool>{false, true}));
@@ -246,7 +245,7 @@ TEST_F(ShopTabs, SaleBoxesShowTheirContentsSellOutAndKeepTheEmptyNotice) {
     EXPECT_EQ(Text(kItems, "7", "Content/LimitLabel"), "总共可购买2个");
     EXPECT_EQ(Text(kItems, "7", "Content/NumLabel"), "小经验丹X2 兵符X1 ");
     EXPECT_EQ(Button(kItems, "7"), (std::pair<bool, bool>{true, false}));
-    // None left: 0 shown, the button off with its grey caption; no contents.
+    // None left: 0 shown, the button off with the sold-out caption; no contents.
     EXPECT_EQ(Text(kItems, "9", "Content/LimitLabel"), "总共可购买0个");
     EXPECT_EQ(Text(kItems, "9", "Content/NumLabel"), "");
     EXPECT_EQ(Button(kItems, "9"), (std::pair<bool, bool>{false, true}));

@@ -11,7 +11,9 @@ namespace game::shoptabs {
 
 namespace {
 
-constexpr float kDisabledGrey = 72.0f / 255.0f;
+// The sold-out caption: 72 per channel, not 72/255. Channels are clamped to 1 when drawn, so
+// the caption shows white on the greyed button.
+constexpr float kSoldOutChannel = 72.0f;
 
 }  // namespace
 
@@ -31,7 +33,7 @@ void SetBuyable(engine::Transform* row, bool enabled) {
     if (auto* b = button->gameObject()->GetComponent<widgets::UIButton>()) b->set_isEnabled(enabled);
     engine::Transform* caption = button->Find("Label");
     if (auto* label = caption ? caption->gameObject()->GetComponent<widgets::UILabel>() : nullptr)
-        label->set_color(enabled ? engine::Color(1, 1, 1, 1) : engine::Color(kDisabledGrey, kDisabledGrey, kDisabledGrey, 1));
+        label->set_color(enabled ? engine::Color(1, 1, 1, 1) : engine::Color(kSoldOutChannel, kSoldOutChannel, kSoldOutChannel, 1));
 }
 
 }  // namespace game::shoptabs

@@ -1,7 +1,7 @@
 #pragma once
 // What the item shop and VIP welfare tabs share about their rows: the labels by child path, the
-// remaining-count text, and the buy button's state (a disabled button's caption is grey,
-// 72/255 per channel, as every disabled caption). Main thread only.
+// remaining-count text, and the buy button's state (a disabled button's caption has 72 per
+// colour channel, clamped to white when drawn). Main thread only.
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,9 @@
 #include "features/social/club/ClubDialogs.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "core/Logger.h"
 #include "features/social/club/ClubKit.h"
 #include "features/social/club/GuildUIPanel.h"
@@ -72,6 +76,46 @@ void Caption(const engine::Ref<widgets::UIEventListener>& button, const std::str
         Logger::LogError("GuildAppointPanel: the button \"" + button->gameObject()->name() + "\" has no \"Label\"");
 }
 
+// The decimal digits of Unicode 15.0 (general category Nd), first and last code point of each run.
+constexpr std::pair<char32_t, char32_t> kDecimalDigits[] = {
+    {0x30, 0x39},       {0x660, 0x669},     {0x6F0, 0x6F9},     {0x7C0, 0x7C9},     {0x966, 0x96F},
+    {0x9E6, 0x9EF},     {0xA66, 0xA6F},     {0xAE6, 0xAEF},     {0xB66, 0xB6F},     {0xBE6, 0xBEF},
+    {0xC66, 0xC6F},     {0xCE6, 0xCEF},     {0xD66, 0xD6F},     {0xDE6, 0xDEF},     {0xE50, 0xE59},
+    {0xED0, 0xED9},     {0xF20, 0xF29},     {0x1040, 0x1049},   {0x1090, 0x1099},   {0x17E0, 0x17E9},
+    {0x1810, 0x1819},   {0x1946, 0x194F},   {0x19D0, 0x19D9},   {0x1A80, 0x1A89},   {0x1A90, 0x1A99},
+    {0x1B50, 0x1B59},   {0x1BB0, 0x1BB9},   {0x1C40, 0x1C49},   {0x1C50, 0x1C59},   {0xA620, 0xA629},
+    {0xA8D0, 0xA8D9},   {0xA900, 0xA909},   {0xA9D0, 0xA9D9},   {0xA9F0, 0xA9F9},   {0xAA50, 0xAA59},
+    {0xABF0, 0xABF9},   {0xFF10, 0xFF19},   {0x104A0, 0x104A9}, {0x10D30, 0x10D39}, {0x11066, 0x1106F},
+    {0x110F0, 0x110F9}, {0x11136, 0x1113F}, {0x111D0, 0x111D9}, {0x112F0, 0x112F9}, {0x11450, 0x11459},
+    {0x114D0, 0x114D9}, {0x11650, 0x11659}, {0x116C0, 0x116C9}, {0x11730, 0x11739}, {0x118E0, 0x118E9},
+    {0x11950, 0x11959}, {0x11C50, 0x11C59}, {0x11D50, 0x11D59}, {0x11DA0, 0x11DA9}, {0x11F50, 0x11F59},
+    {0x16A60, 0x16A69}, {0x16AC0, 0x16AC9}, {0x16B50, 0x16B59}, {0x1D7CE, 0x1D7FF}, {0x1E140, 0x1E149},
+    {0x1E2F0, 0x1E2F9}, {0x1E4F0, 0x1E4F9}, {0x1E950, 0x1E959}, {0x1FBF0, 0x1FBF9},
+};
+
+bool IsDecimalDigit(char32_t c) {
+    for (const auto& [first, last] : kDecimalDigits)
+        if (c >= first && c <= last) return true;
+    return false;
+}
+
+// The code point starting at `at` (advanced past it), or nothing for an ill-formed sequence.
+std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    if (lead < 0x80) return lead;
+    const int more = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+    if (more < 0 || lead >= 0xF5 || at + static_cast<size_t>(more) > text.size()) return std::nullopt;
+    char32_t c = lead & (0x3F >> more);
+    for (int i = 0; i < more; ++i) {
+        const auto next = static_cast<unsigned char>(text[at++]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    return c;
+}
+
 }  // namespace
 
 // ---- shared ----
@@ -125,8 +169,10 @@ void GuildCreatePanel::OnDestroy() {
 
 bool GuildCreatePanel::isNumberic(const std::string& message) {
     if (message.empty()) return false;
-    for (char c : message)
-        if (c < '0' || c > '9') return false;
+    for (size_t at = 0; at < message.size();) {
+        const std::optional<char32_t> c = NextCodePoint(message, at);
+        if (!c || !IsDecimalDigit(*c)) return false;
+    }
     return true;
 }
 

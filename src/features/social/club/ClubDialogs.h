@@ -72,7 +72,8 @@ class GuildCreatePanel : public ClubDialog {
 public:
     // The icon becomes the sprite "club_" + imageId, pixel-perfect.
     void SetIcon(const std::string& imageId);
-    // One or more ASCII digits and nothing else: a name the client refuses.
+    // One or more Unicode decimal digits (UTF-8; full-width and Arabic-Indic ones too) and
+    // nothing else: a name the client refuses.
     static bool isNumberic(const std::string& message);
 
     void Awake() override;

@@ -639,10 +639,10 @@ void GuildUIPanel::ShowGuildList(const SearchClubResp& resp) {
     SetShown(mGuildListPanel, true);
     ClearGrid(mGuildGrid);
     RecordList<ClubInfoRe> list = resp.getList();
-    const size_t count = Bounded(resp.getCount(), list, "the club list");
-    list.resize(count);
     std::erase(list, nullptr);
     std::sort(list.begin(), list.end(), GuildCompare{});
+    // The rows are the first `count` clubs of the sorted list.
+    list.resize(Bounded(resp.getCount(), list, "the club list"));
     for (size_t i = 0; i < list.size(); ++i) {
         engine::GameObject* row = MakeRow(mGuild0, mGuildGrid,
                                           "Guild_" + D4(static_cast<int>(i)) + "_" + list[i]->getClubName() + "_" +
@@ -665,10 +665,10 @@ void GuildUIPanel::SearchGuildShow(const SearchClubResp& resp) {
             if (row->name().starts_with("GuildSearch")) RemoveRow(row);
         }
     RecordList<ClubInfoRe> list = resp.getList();
-    const size_t count = Bounded(resp.getCount(), list, "the search result");
-    list.resize(count);
     std::erase(list, nullptr);
     std::sort(list.begin(), list.end(), GuildCompare{});
+    // The rows are the first `count` clubs of the sorted list.
+    list.resize(Bounded(resp.getCount(), list, "the search result"));
     for (size_t i = 0; i < list.size(); ++i) {
         engine::GameObject* row = MakeRow(mGuild0, mGuildGrid,
                                           "GuildSearch_" + D4(static_cast<int>(i)) + "_" + list[i]->getClubName() + "_" +

@@ -39,6 +39,20 @@ engine::Ref<GuildMainPanel> gMainPanel;
 engine::Ref<VisitTypePanel> gVisitPanel;
 engine::Ref<GuildLogPanel> gLogPanel;
 
+// Name keys in the order a culture's collation gives Latin text, the same on every device:
+// ASCII letters compared with case folded first; when that ties, the first place where the
+// cases differ puts the lower-case letter first ("alice" < "bob" < "Bob" < "Me" < "zs").
+bool KeyBefore(const std::string& a, const std::string& b) {
+    auto fold = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+    auto less = [&](char x, char y) { return fold(x) < fold(y); };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less)) return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), less)) return false;
+    // Equal once folded: the same length, differing in case only.
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return a[i] >= 'a' && a[i] <= 'z';
+    return false;
+}
+
 const char* RankKey(int32_t memberLv) {
     switch (memberLv) {
         case 0: return "huizhang";
@@ -132,7 +146,7 @@ void GuildMainPanel::ShowIcon(int32_t icon) {
 bool GuildMainPanel::SortByName(const std::shared_ptr<GuildMemberRe>& a, const std::shared_ptr<GuildMemberRe>& b) {
     // Absent entries sort last (they get no row).
     if (!a || !b) return a && !b;
-    return StringUtils::GetChineseSpell(a->getRoleName()) < StringUtils::GetChineseSpell(b->getRoleName());
+    return KeyBefore(StringUtils::GetChineseSpell(a->getRoleName()), StringUtils::GetChineseSpell(b->getRoleName()));
 }
 
 void GuildMainPanel::ShowPlayList(std::vector<std::shared_ptr<GuildMemberRe>>* list) {
@@ -145,7 +159,7 @@ void GuildMainPanel::ShowPlayList(std::vector<std::shared_ptr<GuildMemberRe>>* l
         for (auto& m : *list) keyed.emplace_back(m ? StringUtils::GetChineseSpell(m->getRoleName()) : std::string(), m);
         std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
             if (!a.second || !b.second) return a.second && !b.second;
-            return a.first < b.first;
+            return KeyBefore(a.first, b.first);
         });
         for (size_t i = 0; i < keyed.size(); ++i) (*list)[i] = keyed[i].second;
     }

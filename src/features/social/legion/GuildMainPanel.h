@@ -59,7 +59,7 @@ public:
     void ShowPlayList(std::vector<std::shared_ptr<GuildMemberRe>>* list);
     void RefreshGuildMemberInfo(PlayerGuildData& data);
     void ChangeNotice();
-    // The member order: the initial letters of the names, compared ordinally.
+    // The member order: the initial letters of the names, case folded, then lower before upper.
     static bool SortByName(const std::shared_ptr<GuildMemberRe>& a, const std::shared_ptr<GuildMemberRe>& b);
     // The leaving dialog's OK: the hall gives way to "GuildPanel".
     static void SwitchToGuildPanel(std::any param);
