@@ -1,6 +1,6 @@
 // The kit's overlays and device services as a player sees them: the loading overlay, the
-// advertisement from the HTTP peer, the customer-service call, the pasteboard and the image
-// download.
+// advertisement from the HTTP peer, the customer-service call, the pasteboard, the photo album
+// and the image download.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,9 +15,11 @@
 #include "platform/device/FormRequest.h"
 #include "platform/device/ViewDriver.h"
 #include "platform/device/WebView.h"
+#include "platform/engine/PixelImage.h"
 #include "sdk/stats/CMOImageView.h"
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
+#include "support/LogCapture.h"
 
 namespace kit_services_screens_test {
 
@@ -135,6 +137,29 @@ TEST_F(KitServiceScreens, ThePasteboardStartsEmptyAndKeepsWhatIsPut) {
     EXPECT_EQ(Kit::pullPastPadString(), "code-1");
     Kit::putPastPadString(std::nullopt);
     EXPECT_EQ(Kit::pullPastPadString(), "");
+}
+
+TEST_F(KitServiceScreens, SavingAPhotoLogsWhetherTheAlbumTookIt) {
+    device::UIApplication::setCanOpenScheme("canPrintLog9999", true);
+    testsupport::LogCapture log;
+    struct Case {
+        const char* what;
+        std::shared_ptr<device::UIImage> image;
+        const char* line;
+        size_t saved;  // the album's size after
+    };
+    const Case cases[] = {
+        {"none", nullptr, "保存图片:保存图片失败no image data", 0},
+        {"no pixels", std::make_shared<device::UIImage>(), "保存图片:保存图片失败no image data", 0},
+        {"a picture", device::UIImage::imageWithPixels(*engine::PixelImage::Create(2, 2, 0xff0000ffu)),
+         "保存图片:保存图片成功", 1},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        Kit::savePhotoToDevice(c.image);
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{c.line}) << c.what;
+        EXPECT_EQ(device::PhotoAlbum::savedImages().size(), c.saved) << c.what;
+    }
 }
 
 TEST_F(KitServiceScreens, ImagesDownloadIntoImagesUnderTheirLastPathPartOnly) {

@@ -10,6 +10,7 @@
 #include "platform/engine/PixelImage.h"
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/CameraViewController.h"
+#include "sdk/stats/MobileVeskoKit.h"
 
 namespace photo_picker_test {
 
@@ -64,7 +65,10 @@ TEST_F(PhotoPicker, TheSourcesFollowTheCameraAndEachOpensItsPicker) {
     };
     for (const Case& c : cases) {
         Picker::SetCameraAvailable(c.camera);
-        Camera::imagePicker(root());
+        // The kit's facade is the host's entry.
+        const auto camera = sdk::MobileVeskoKit::imagePicker(root());
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->mbaseView.lock().get(), root());
         ASSERT_EQ(device::UIActionSheet::Shown().size(), 1u);
         EXPECT_EQ(device::UIActionSheet::Shown()[0]->tag, Camera::kSheetTag);
         EXPECT_EQ(device::UIActionSheet::Shown()[0]->title, "选择图像");

@@ -70,13 +70,14 @@ struct StoreWorld {
         ASSERT_TRUE(device::ViewDriver::Type("password", password, false));
         ASSERT_TRUE(device::ViewDriver::Tap("start"));
     }
-    // Whether a toast shows the text.
-    static bool Toast(const std::string& text) {
+    // The toast that shows the text, null for none.
+    static device::UIView* ToastView(const std::string& text) {
         for (device::UIView* v : device::ViewDriver::FindAll(text))
             for (device::UIView* up = v; up; up = up->superview())
-                if (up->identifier == "toast") return true;
-        return false;
+                if (up->identifier == "toast") return up;
+        return nullptr;
     }
+    static bool Toast(const std::string& text) { return ToastView(text) != nullptr; }
     // Initialises the SDK and signs in on the login screen; true once the login completed.
     bool SignedIn(const std::string& account = "hero", const std::string& password = "s3cret") {
         if (!Init()) return false;

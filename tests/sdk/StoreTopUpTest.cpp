@@ -519,6 +519,11 @@ TEST(StoreTopUpAppPayment, OtherStatusesCancelOrLeaveTheScreenOpen) {
         kittest::Seen seen(kPosts);
         ASSERT_TRUE(device::AlipaySDK::defaultService().Answer(c.status, c.memo));
         for (const std::string& t : c.toasts) EXPECT_TRUE(StoreWorld::Toast(t)) << c.name << " " << t;
+        if (const device::UIView* memo = c.memo.empty() ? nullptr : StoreWorld::ToastView(c.memo)) {
+            const device::CGRect box = memo->frame;
+            EXPECT_DOUBLE_EQ(box.y + box.height / 2, device::UIApplication::keyWindow()->center().y)
+                << c.name << ": the memo shows in the middle";
+        }
         ViewDriver::FinishAnimations();
         EXPECT_EQ(Names(seen), c.posts) << c.name;
         EXPECT_EQ(TopUpWorld::Shown("orderPay"), !c.closes) << c.name;

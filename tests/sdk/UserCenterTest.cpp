@@ -343,11 +343,13 @@ TEST_F(UserCentre, LoginFailuresLeaveTheTableDisabledAndTapsWaitForTheDetails) {
     };
     for (const Case& c : {Case{R"({"msgcode":1,"sessionId":"","aid":"1"})", 200, "用户名或密码错误"},
                           Case{R"({"msgcode":3,"message":"账号已冻结"})", 200, "账号已冻结"},
-                          Case{"<html>", 200, kNetwork}, Case{"{}", 500, kNetwork}}) {
-        SCOPED_TRACE(c.toast);
+                          Case{R"({"msgcode":3})", 200, ""}, Case{"<html>", 200, ""},
+                          Case{"{}", 500, kNetwork}}) {
+        SCOPED_TRACE(c.reply);
         http.SetReply("/passport/generalLogin.do", {c.status, c.reply, "application/json"});
         ASSERT_TRUE(Open());
-        EXPECT_EQ(Toast(), c.toast);
+        EXPECT_NE(ViewDriver::Find("toast"), nullptr);
+        EXPECT_EQ(Toast(), c.toast) << "a refusal shows the reply's message, even none";
         EXPECT_FALSE(Centre()->mainTable->userInteractionEnabled);
         EXPECT_EQ(ViewDriver::Find("#9999"), nullptr) << "the spinner went";
         ViewDriver::Tap("联系客服");
@@ -374,6 +376,7 @@ TEST_F(UserCentre, OddDetailsShowUnboundAndADroppedSessionLogsInOnce) {
     struct Case {
         const char* reply;
         bool tapsTaken;
+        const char* session = "AB";  // DataCenter's after the reply
     };
     for (const Case& c :
          {Case{R"({"msgcode":1,"sessionId":"AB"})", true},
@@ -382,6 +385,7 @@ TEST_F(UserCentre, OddDetailsShowUnboundAndADroppedSessionLogsInOnce) {
                true},
           Case{R"({"msgcode":1,"sessionId":"AB","info":{"mobile":"13812345678","isMobileAuthed":0,"email":"a@b.cn","isEmailAuthed":null}})",
                true},
+          Case{R"({"msgcode":1,"info":{"isMobileAuthed":0,"isEmailAuthed":0}})", true, ""},
           Case{R"({"msgcode":2,"sessionId":"AB"})", false}}) {
         SCOPED_TRACE(c.reply);
         http.SetReply("/passport/login/getValidateInfo.do", {200, c.reply, "application/json"});
@@ -390,6 +394,7 @@ TEST_F(UserCentre, OddDetailsShowUnboundAndADroppedSessionLogsInOnce) {
         EXPECT_EQ(Detail(1), "未绑定");
         EXPECT_EQ(Centre()->state, c.tapsTaken);
         EXPECT_EQ(Centre()->mainTable->userInteractionEnabled, c.tapsTaken);
+        if (c.tapsTaken) EXPECT_EQ(DataCenter::getInstance().sessionId, c.session);
         ASSERT_TRUE(ViewDriver::Tap("close"));
     }
     EXPECT_TRUE(log.Contains("no text"));
@@ -495,6 +500,7 @@ TEST_F(UserCentre, EmailAddressesAreCheckedAndTheCountDownGivesTheButtonBackAt61
     ASSERT_TRUE(ViewDriver::Tap("确定绑定"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Toast(), "邮箱验证码错误");
+    EXPECT_EQ(DataCenter::getInstance().sessionId, "") << "the refusal had no session";
     EXPECT_EQ(Top(), "PopBindEmailViewController");
     EXPECT_TRUE(seen->all.empty());
     // A dropped session: one re-login and the same bind again, then it stops.
@@ -515,6 +521,26 @@ TEST_F(UserCentre, EmailAddressesAreCheckedAndTheCountDownGivesTheButtonBackAt61
     ASSERT_TRUE(ViewDriver::Tap("确定绑定"));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Toast(), kNetwork);
+    // Replies without a session leave none; a refusal without a message shows it as it is.
+    http.ClearFaults();
+    ToastGone();
+    w.world.Advance(61.0f);  // the code button is back
+    struct Reply {
+        const char* button;
+        const char* reply;
+        const char* toast;
+    };
+    for (const Reply& r : {Reply{"确定绑定", R"({"msgcode":0})", ""}, Reply{"获取验证码", R"({"msgcode":1})", "获取验证码成功"}}) {
+        SCOPED_TRACE(r.reply);
+        DataCenter::getInstance().sessionId = "S1";
+        http.SetReply("/passport/login/emailAuth.do", {200, r.reply, "application/json"});
+        ASSERT_TRUE(ViewDriver::Tap(r.button));
+        ASSERT_TRUE(Settle());
+        EXPECT_NE(ViewDriver::Find("toast"), nullptr);
+        EXPECT_EQ(Toast(), r.toast);
+        EXPECT_EQ(DataCenter::getInstance().sessionId, "");
+        ToastGone();
+    }
 }
 
 TEST_F(UserCentre, TheHotLineRowsByIdiomShowTheComplaintNumberInRedAndDialTheirDigits) {

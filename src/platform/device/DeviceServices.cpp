@@ -22,8 +22,10 @@ UIPasteboard& UIPasteboard::generalPasteboard() {
     return board;
 }
 
-void PhotoAlbum::UIImageWriteToSavedPhotosAlbum(std::shared_ptr<UIImage> image) {
-    if (image) Album().push_back(std::move(image));
+std::string PhotoAlbum::UIImageWriteToSavedPhotosAlbum(std::shared_ptr<UIImage> image) {
+    if (!image || !image->hasPixels()) return "no image data";
+    Album().push_back(std::move(image));
+    return "";
 }
 
 const std::vector<std::shared_ptr<UIImage>>& PhotoAlbum::savedImages() {

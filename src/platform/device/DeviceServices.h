@@ -29,7 +29,8 @@ private:
 // The photo album: images saved to it, in order.
 class PhotoAlbum {
 public:
-    static void UIImageWriteToSavedPhotosAlbum(std::shared_ptr<UIImage> image);
+    // Saves the image; answers the error, "" when it was saved (none, or no pixels, is refused).
+    static std::string UIImageWriteToSavedPhotosAlbum(std::shared_ptr<UIImage> image);
     static const std::vector<std::shared_ptr<UIImage>>& savedImages();
     static void Reset();
 };

@@ -28,6 +28,8 @@ class UIViewController;
 
 namespace sdk {
 
+class CameraViewController;
+
 class MobileVeskoKit : public game::native::MobileVeskoKit {
 public:
     void setDebugModel(bool debug) override;
@@ -161,7 +163,10 @@ public:
     static void openURL(const std::string& url);
     static std::string pullPastPadString();
     static void putPastPadString(const std::optional<std::string>& text);
+    // Logs "保存图片:保存图片成功", or "保存图片:保存图片失败<error>" (none is a failure).
     static void savePhotoToDevice(std::shared_ptr<device::UIImage> image);
+    // The head-picture picker over `baseView` (CameraViewController::imagePicker).
+    static std::shared_ptr<CameraViewController> imagePicker(device::UIViewController* baseView);
     // Downloads into "Images/<name>", the name's last path part only (none, ".", ".." refused);
     // the result posted as kCacheImageToDocument {"path", "imageName", "status"}.
     static void downLoadPic(const std::string& address, const std::string& imageName);

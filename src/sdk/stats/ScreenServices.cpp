@@ -15,6 +15,7 @@
 #include "platform/device/WebView.h"
 #include "platform/engine/Debug.h"
 #include "sdk/stats/AutoLayoutUtil.h"
+#include "sdk/stats/CameraViewController.h"
 #include "sdk/stats/CMOImageView.h"
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
@@ -205,8 +206,12 @@ void MobileVeskoKit::putPastPadString(const std::optional<std::string>& text) {
 }
 
 void MobileVeskoKit::savePhotoToDevice(std::shared_ptr<device::UIImage> image) {
-    device::PhotoAlbum::UIImageWriteToSavedPhotosAlbum(std::move(image));
-    ToolConstants::Log("image saved to the photo album");
+    const std::string error = device::PhotoAlbum::UIImageWriteToSavedPhotosAlbum(std::move(image));
+    ToolConstants::Log("保存图片:" + (error.empty() ? std::string("保存图片成功") : "保存图片失败" + error));
+}
+
+std::shared_ptr<CameraViewController> MobileVeskoKit::imagePicker(device::UIViewController* baseView) {
+    return CameraViewController::imagePicker(baseView);
 }
 
 std::optional<std::string> MobileVeskoKit::ImageFileName(const std::string& name) {

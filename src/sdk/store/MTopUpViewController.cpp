@@ -425,7 +425,7 @@ void MAliPayClientViewController::PayResult(const device::AlipaySDK::Result& res
         StopObserving();
         return;
     }
-    Toast(memo, 20);
+    if (!memo.empty()) MyToast::showWithText(memo);
     if (status != "6001") return;
     device::NotificationCenter::defaultCenter().post(kFail, std::string());
     StopObserving();

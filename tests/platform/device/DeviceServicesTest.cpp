@@ -43,9 +43,11 @@ TEST_F(DeviceServices, ImagesKeepTheirBitmapAndShowItsSizeByScaleAndOrientation)
 
 TEST_F(DeviceServices, AFreshPhoneForgetsThePasteboardAlbumSheetsAndServiceAnswers) {
     UIPasteboard::generalPasteboard().setString("x");
-    PhotoAlbum::UIImageWriteToSavedPhotosAlbum(
-        UIImage::imageWithPixels(*engine::PixelImage::Create(1, 1, 0)));
-    PhotoAlbum::UIImageWriteToSavedPhotosAlbum(nullptr);  // nothing to save
+    EXPECT_EQ(PhotoAlbum::UIImageWriteToSavedPhotosAlbum(
+                  UIImage::imageWithPixels(*engine::PixelImage::Create(1, 1, 0))),
+              "");
+    EXPECT_NE(PhotoAlbum::UIImageWriteToSavedPhotosAlbum(nullptr), "");  // nothing to save
+    EXPECT_NE(PhotoAlbum::UIImageWriteToSavedPhotosAlbum(std::make_shared<UIImage>()), "");
     EXPECT_EQ(PhotoAlbum::savedImages().size(), 1u);
     UIImagePickerController::SetCameraAvailable(true);
     GameService::SetReportError("offline");

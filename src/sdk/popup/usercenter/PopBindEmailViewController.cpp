@@ -29,7 +29,6 @@ using Screen = PopBindEmailViewController;
          .action("dismisskeyboard", &Screen::dismisskeyboard),
      true);
 
-using bindform::kNetworkError;
 
 device::NotificationCenter& Centre() {
     return device::NotificationCenter::defaultCenter();
@@ -151,12 +150,9 @@ void PopBindEmailViewController::requestFinished(device::FormRequest& request) {
         });
     if (!read) return;
     const PassportReply& reply = *read;
-    // A reply without a session (a refusal) keeps the one the screen has.
-    if (reply.hasSession) DataCenter::getInstance().sessionId = reply.sessionId;
+    DataCenter::getInstance().sessionId = reply.sessionId;  // none when the reply has none
     if (reply.msgcode != 1) {
-        // A refusal without a message (or a body that does not read) shows the network text.
-        const std::string message = reply.Text("message");
-        PopBoxUtil::showToast(message.empty() ? kNetworkError : message);
+        PopBoxUtil::showToast(reply.Text("message"));
         return;
     }
     if (request_flag == 1) {

@@ -190,7 +190,7 @@ void PopUserCenterViewController::LoginReply(device::FormRequest& request) {
     }
     if (reply.ok())
         PopBoxUtil::showToast("用户名或密码错误");
-    else if (reply.status == 200 && !reply.Text("message").empty())
+    else if (reply.status == 200)
         PopBoxUtil::showToast(reply.Text("message"));
     else
         PopBoxUtil::showToast(kNetworkError);
@@ -230,7 +230,7 @@ void PopUserCenterViewController::DetailsReply(device::FormRequest& request) {
     SetTableTouches(true);
     state = true;
     DataCenter& dc = DataCenter::getInstance();
-    if (reply.hasSession) dc.sessionId = reply.sessionId;
+    dc.sessionId = reply.sessionId;  // none when the reply has none
     auto info = reply.body.find("info");
     if (info == reply.body.end() || !info->is_object()) {
         engine::Debug::LogWarning("pop-up SDK: the binding details hold no \"info\"; both show as unbound");
