@@ -19,6 +19,7 @@
 #include "peers/BossScripts.h"
 #include "peers/StageScripts.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Texture.h"
 #include "platform/widgets/UITexture.h"
 
 namespace game::worldmaptest::world_boss_road_test {
@@ -81,7 +82,7 @@ TEST_F(WorldBossRoad, TheBossModelShowsOnTheMapsNpcModelCameraUntilTheScreenClos
     const auto* lens = camera->GetComponent<engine::Camera>();
     ASSERT_NE(lens, nullptr);
     ASSERT_NE(lens->targetTexture(), nullptr);
-    EXPECT_EQ(texture->mainTextureObject(), lens->targetTexture());
+    EXPECT_EQ(texture->mainTextureObject().get(), static_cast<engine::Texture*>(lens->targetTexture().get()));
 
     ASSERT_TRUE(world.Tap(std::string(kScreen) + "Window/BtnClose"));
     world.Step(2);
