@@ -18,6 +18,9 @@
 #include "features/rank/RankUIPanel.h"
 #include "peers/BossScripts.h"
 #include "peers/StageScripts.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Texture.h"
+#include "platform/widgets/UITexture.h"
 
 namespace game::worldmaptest::world_boss_road_test {
 namespace {
@@ -32,37 +35,73 @@ protected:
         FightData::Reset();
         WorldMapPeerTest::TearDown();
     }
-};
-
-TEST_F(WorldBossRoad, TheBossScreenOnTheMapChallengesAndTheTimeUpReportsTheBossesHp) {
-    peers::boss::Standing s;
-    s.rank = 3;
-    s.bestAttHp = 20000;
-    s.todayAttHp = 8000;
-    s.nextTime = GlobalData::get_Instance().GetSystemTime() - 1000;
-    peer.OnMessage(0xD124, 0xD125, peers::boss::Query(s));
-    peer.OnMessage(0xD130, 0xD131, peers::boss::RankList(3, 3, 2, 8000, 5000));
-    peers::boss::Fight(peer, 1, 30000001);
 
     // The boss tile led the walk to NPC 9; the map's entry reply brings the role onto the map and
-    // the server shows the boss NPC. The role walks to it; its arrival opens the screen.
-    SceneData::Instance().worldMapTaskNpcCityNo = 9;
-    peer.SendRaw(Cat({peer.Frame(0xAC05, wm::Enter({wm::Role(kOwnId, "Me", 30000001, 120, 80)})),
-                      peer.Frame(0xAC0C, wm::NpcsIn("9"))}));
-    ASSERT_TRUE(RunUntil([] { return WorldMapMain::Instance() != nullptr; }));
-    EXPECT_EQ(WorldBossUIPanel::get_Instance(), nullptr) << "not before the role is there";
-    ASSERT_TRUE(RunUntil([] { return WorldBossUIPanel::get_Instance() != nullptr; }));
+    // the server shows the boss NPC. The role walks to it; its arrival opens the screen, whose
+    // state request the peer answers with the boss at 500000 of 5000000 HP.
+    WorldBossUIPanel* OpenAtTheBossCity() {
+        peers::boss::Standing s;
+        s.rank = 3;
+        s.bestAttHp = 20000;
+        s.todayAttHp = 8000;
+        s.nextTime = GlobalData::get_Instance().GetSystemTime() - 1000;
+        peer.OnMessage(0xD124, 0xD125, peers::boss::Query(s));
+        SceneData::Instance().worldMapTaskNpcCityNo = 9;
+        peer.SendRaw(Cat({peer.Frame(0xAC05, wm::Enter({wm::Role(kOwnId, "Me", 30000001, 120, 80)})),
+                          peer.Frame(0xAC0C, wm::NpcsIn("9"))}));
+        EXPECT_TRUE(RunUntil([] { return WorldMapMain::Instance() != nullptr; }));
+        EXPECT_EQ(WorldBossUIPanel::get_Instance(), nullptr) << "not before the role is there";
+        if (!RunUntil([] { return WorldBossUIPanel::get_Instance() != nullptr; })) return nullptr;
+        WorldBossUIPanel* screen = WorldBossUIPanel::get_Instance();
+        EXPECT_TRUE(Sent(0xD124));
+        if (!RunUntil([&] { return screen->m_BossMaxHp == 5000000; })) return nullptr;
+        world.Step();
+        return screen;
+    }
+};
+
+// On the map the boss stands on the map's own NPC model camera, which is switched off until a
+// screen shows a model: the reply switches it on with the boss under "Card-X" and its picture in
+// the model frame, and closing the screen switches it off.
+TEST_F(WorldBossRoad, TheBossModelShowsOnTheMapsNpcModelCameraUntilTheScreenCloses) {
+    WorldBossUIPanel* screen = OpenAtTheBossCity();
+    ASSERT_NE(screen, nullptr);
+    engine::GameObject* camera = WorldMapMain::Instance()->GetNpcModelCameraObj();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->activeSelf());
+    engine::Transform* card = camera->transform()->Find("Card-X");
+    ASSERT_NE(card, nullptr);
+    int models = 0;
+    for (int i = 0; i < card->childCount(); ++i)
+        if (card->GetChild(i)->gameObject()->name().find("OOXX") == std::string::npos) ++models;
+    EXPECT_EQ(models, 1) << world.Dump("NpcModelCamera");
+    engine::GameObject* frame = world.FindAny(std::string(kScreen) + "BossModel/BossModel");
+    ASSERT_NE(frame, nullptr);
+    const auto* texture = frame->GetComponent<widgets::UITexture>();
+    ASSERT_NE(texture, nullptr);
+    const auto* lens = camera->GetComponent<engine::Camera>();
+    ASSERT_NE(lens, nullptr);
+    ASSERT_NE(lens->targetTexture(), nullptr);
+    EXPECT_EQ(texture->mainTextureObject().get(), static_cast<engine::Texture*>(lens->targetTexture().get()));
+
+    ASSERT_TRUE(world.Tap(std::string(kScreen) + "Window/BtnClose"));
+    world.Step(2);
+    EXPECT_EQ(WorldBossUIPanel::get_Instance(), nullptr);
+    EXPECT_FALSE(camera->activeSelf());
+}
+
+TEST_F(WorldBossRoad, TheBossScreenOnTheMapChallengesAndTheTimeUpReportsTheBossesHp) {
+    peer.OnMessage(0xD130, 0xD131, peers::boss::RankList(3, 3, 2, 8000, 5000));
+    peers::boss::Fight(peer, 1, 30000001);
+    WorldBossUIPanel* screen = OpenAtTheBossCity();
+    ASSERT_NE(screen, nullptr);
     engine::GameObject* self = world.FindAny("self_31");
     ASSERT_NE(self, nullptr);
     EXPECT_TRUE(WorldMapMain::WorldMapPointEqual(self->transform()->position(), WorldMapMain::Instance()->GetPointPos(301)))
         << "at the boss NPC's route point";
     ASSERT_TRUE(Sent(0xAC06));
-    WorldBossUIPanel* screen = WorldBossUIPanel::get_Instance();
     EXPECT_EQ(screen->m_CurBossModelId, 40000010);
     EXPECT_EQ(screen->m_CurBossNo, 9);
-    ASSERT_TRUE(Sent(0xD124));
-    ASSERT_TRUE(RunUntil([&] { return screen->m_BossMaxHp == 5000000; }));
-    world.Step();
     EXPECT_EQ(world.LabelText(std::string(kScreen) + "Rank/RankInfoLabel/RankNumberLabel"), "3");
     EXPECT_EQ(world.LabelText(std::string(kScreen) + "BossModel/BossHPLabel"), "500000/5000000");
     const std::string dump = world.Dump("UI Root/Camera/WorldBossUIPanel");

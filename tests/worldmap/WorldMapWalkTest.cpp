@@ -541,28 +541,38 @@ TEST_F(WorldMapWalkTest, ArrivalsOpenWhatTheTargetOffers) {
     }
 }
 
+// The place of a "reach" condition is its second "-"-separated field, whatever follows it.
 TEST_F(WorldMapWalkTest, ARunningReachTaskForTheTargetOpensTheScoutingBarInstead) {
-    TaskInfo row;
-    row.No = 990001;
-    row.Type = 6;
-    row.FinishCondition = "reach-3";
-    XmlFile::Instance().AddTaskInfo(row);
-    auto quest = std::make_shared<QuestInfoRe>();
-    quest->setQuestProtoNo(990001);
-    quest->setStatus(1);
-    TaskData::Instance().GetTaskList().push_back(quest);
     ASSERT_NE(Enter(), nullptr);
     kits::Seeker::SetService(&paths);
-    WorldMapCiTanPanel::targetNo = 0;
-    for (int32_t target : {4, 3}) {  // another NPC: its own function; the task's: the bar
-        paths.results = {{kStart, {kStart.x + 5, 0, kStart.z}}};
-        Walker()->AutoPath({kStart.x + 5, 0, kStart.z}, target);
-        world.Advance(0.5f);
+    int32_t taskNo = 990001;
+    for (const char* condition : {"reach-3", "reach-3-1"}) {
+        SCOPED_TRACE(condition);
+        TaskInfo row;
+        row.No = taskNo;
+        row.Type = 6;
+        row.FinishCondition = condition;
+        XmlFile::Instance().AddTaskInfo(row);
+        auto quest = std::make_shared<QuestInfoRe>();
+        quest->setQuestProtoNo(taskNo++);
+        quest->setStatus(1);
+        TaskData::Instance().Clear();
+        TaskData::Instance().GetTaskList().push_back(quest);
+        UIMgr::Instance()->CloseAllUI();
+        world.Step();
+        WorldMapCiTanPanel::targetNo = 0;
+        const size_t opened = trace.Count("opens \"WorldMapCiTanPanel\"");
+        const size_t reports = Count(0xAC12);
+        for (int32_t target : {4, 3}) {  // another NPC: its own function; the task's: the bar
+            paths.results = {{kStart, {kStart.x + 5, 0, kStart.z}}};
+            Walker()->AutoPath({kStart.x + 5, 0, kStart.z}, target);
+            world.Advance(0.5f);
+        }
+        EXPECT_EQ(WorldMapCiTanPanel::targetNo, 3);
+        EXPECT_EQ(trace.Count("opens \"WorldMapCiTanPanel\""), opened + 1);
+        ASSERT_TRUE(Flush());
+        EXPECT_EQ(Count(0xAC12), reports + 1) << "only the marker: NPC 3's arrival report was not sent";
     }
-    EXPECT_EQ(WorldMapCiTanPanel::targetNo, 3);
-    EXPECT_TRUE(trace.Contains("opens \"WorldMapCiTanPanel\""));
-    ASSERT_TRUE(Flush());
-    EXPECT_EQ(Count(0xAC12), 1u) << "only the marker: NPC 3's arrival report was not sent";
     TaskData::Instance().Clear();
 }
 

@@ -9,6 +9,7 @@
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "core/TimerManager.h"
+#include "features/worldmap/WorldMapMain.h"
 #include "model/HeroData.h"
 #include "model/RankData.h"
 #include "model/RoleData.h"
@@ -199,9 +200,12 @@ void WorldBossUIPanel::ShowHp(const char* slider, const char* label) {
         l->set_text(std::to_string(m_BossCurHp) + "/" + std::to_string(m_BossMaxHp));
 }
 
+// The world map keeps its camera switched off until a screen shows a model, so it is asked for,
+// not searched among the active objects.
 engine::GameObject* WorldBossUIPanel::NpcCamera() const {
     if (SceneMain* city = SceneMain::Instance()) return city->newNpcModelCamera.get();
-    return engine::GameObject::Find("NpcModelCamera");
+    if (WorldMapMain* map = WorldMapMain::Instance()) return map->GetNpcModelCameraObj();
+    return nullptr;
 }
 
 void WorldBossUIPanel::ShowBoss() {

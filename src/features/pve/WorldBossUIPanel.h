@@ -4,8 +4,9 @@
 //
 // Start finds its parts, asks for the boss's state (0xD124, head only) and registers its own
 // handlers for 0xD125, 0xD127, 0xD12A and 0xD12B. The state reply shows the boss (name and
-// level, the shared HP bar, the model on the city's NPC model camera, the recommended heroes),
-// the own rank figures (a figure of 0 shows its key's text) and the buttons by the next
+// level, the shared HP bar, the model on the NPC model camera of the city or else the world map
+// (switched off again on closing), the recommended heroes), the own rank figures (a figure of 0
+// shows its key's text) and the buttons by the next
 // challenge time: past, the challenge button runs Challenge; ahead, the paid reset (0xD126) is
 // offered and, from one whole second on, the repeating timer "WorldBossChallenge" counts down
 // and then allows the challenge. Challenge sends the start (0xAA01: type 15, isFight 1, an empty

@@ -1,6 +1,8 @@
 #include "features/worldmap/WorldMapSelfMoveController.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "city/SceneData.h"
 #include "core/CommonUtils.h"
@@ -352,9 +354,9 @@ void WorldMapSelfMoveController::DoNpcCityFunction() {
     if (const TaskInfo* task = TaskData::Instance().GetCurRunTask()) {
         const std::string& cond = task->FinishCondition;
         if (cond.rfind("reach", 0) == 0) {
-            const size_t dash = cond.find('-');
-            const std::optional<int32_t> no =
-                dash == std::string::npos ? std::nullopt : ParseInt32(std::string_view(cond).substr(dash + 1));
+            // "reach-<place>[-...]": the place is the second field.
+            const std::vector<std::string_view> fields = SplitText(cond, '-');
+            const std::optional<int32_t> no = fields.size() >= 2 ? ParseInt32(fields[1]) : std::nullopt;
             if (!no) Logger::LogWarning("WorldMapSelfMoveController: the task's \"" + cond + "\" names no place");
             if (no && *no == t) {
                 OpenPanel(WorldMapCiTanPanel::kPanelName);
