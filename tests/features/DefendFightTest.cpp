@@ -685,11 +685,7 @@ TEST_F(DefendFight, TheReportCarriesEveryNumberedArmyTheKillTargetTheWaveAndTheT
     };
     const Case cases[] = {
         {"kill target NPC_17, 120 s left of 300", 10, "3,4,501", "NPC_17", 120, 17, 180, ""},
-        // The kill target's number goes out as a byte.
-        {"kill target NPC_1", 10, "3,4,501", "NPC_1", 0, 1, 300, ""},
-        {"kill target NPC_255", 10, "3,4,501", "NPC_255", 0, 255, 300, ""},
-        {"kill target NPC_256 as 0", 10, "3,4,501", "NPC_256", 0, 0, 300, ""},
-        {"kill target NPC_300 as 44", 10, "3,4,501", "NPC_300", 0, 44, 300, ""},
+        {"kill target NPC_300 stays 300", 10, "3,4,501", "NPC_300", 0, 300, 300, ""},
         {"no kill target", 10, "3,4,501", "", 299.5f, -1, 0, ""},
         // The time left counts within 0 and the limit: never more fought than the limit, never less than none.
         {"5.5 s below 0 left", 10, "3,4,501", "", -5.5f, -1, 300, ""},

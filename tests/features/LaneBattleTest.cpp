@@ -719,11 +719,11 @@ TEST_F(LaneBattle, TheReportCarriesIdsRatiosTheKilledNpcAndTheElapsedTimeByFight
             }
         EXPECT_TRUE(found);
         EXPECT_EQ(report->getFightArmyNum(), static_cast<int32_t>(report->getArmyFightingInfos().size()));
-        // As the stage reports it: a number above 255 goes out as a byte (300 as 44); hp 0 reports 0.
+        // As the stage reports it: a number above 255 goes out whole; hp 0 reports 0.
         target->getWarriorData().armyId = "NPC_300";
         camp->getWarriorData().hp = 0;
         M().RequestFightEnd(7001, c.isMatch);
-        EXPECT_EQ(Report()->getKillNPCId(), 44);
+        EXPECT_EQ(Report()->getKillNPCId(), 300);
         for (const auto& line : Report()->getArmyFightingInfos())
             if (line->getId() == 17 && line->getSideId() == 1 && line->getNPCtype() == c.campType) {
                 EXPECT_FLOAT_EQ(line->getCurrentHp(), 0.0f);

@@ -683,7 +683,7 @@ void DefendManager::RequestFightEnd(int64_t fightId) {
             line->setCurrentMp(0);
             line->setHurtOutPut(0);
             lines.push_back(line);
-            if (record.isKillNpc) killNpcId = PassNetworkMessage::KillTargetId(*number);
+            if (record.isKillNpc) killNpcId = Narrow<int16_t>(static_cast<double>(*number));
         }
     }
     const std::string reserve = type == kDefendActivity ? std::to_string(currentMonsterNum) : std::string();

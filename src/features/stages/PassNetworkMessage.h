@@ -4,7 +4,7 @@
 // stage controller reads back. RequestServerFightEnd reports the fight's end: one line per
 // registered army in registry order (clones, and armies whose id is no number, left out) with
 // its numeric id ("NPC_" dropped), NPC number and kind, side and HP ratio; the goal NPC's number
-// as the kill target (as a byte, 0 to 255; -1 none); the bags picked in the fight under their bag numbers
+// as the kill target (16 bits; -1 none); the bags picked in the fight under their bag numbers
 // (the stage controller's drop manager); the seconds fought (the stage's limit minus the time
 // left; without a stage row the seconds counted, and 0 for the world map). The outcome itself
 // is not sent. Main thread only.
@@ -32,12 +32,10 @@ public:
     // The number of an army's report line ("NPC_" dropped); none (logged) for a text that is no
     // number, whose line is left out.
     static std::optional<int64_t> ArmyNumber(const std::string& armyId);
-    // The report's kill-target field for the kill target's line number (`ArmyNumber`): the
-    // number read as a byte, 0 to 255 (300 goes out as 44); a report without a kill target sends
-    // -1 itself. The stage's, the defence's and the lane battle's reports take it from here.
-    static int16_t KillTargetId(int64_t lineNumber) {
-        return static_cast<int16_t>(static_cast<uint8_t>(lineNumber & 0xFF));
-    }
+    // The report's kill-target field for the kill target's line number (`ArmyNumber`): the field
+    // is 16 bits wide, so numbers up to 32767 go out whole. The stage's and the lane battle's
+    // reports take it from here.
+    static int16_t KillTargetId(int64_t lineNumber) { return static_cast<int16_t>(lineNumber); }
     // The activity fights' report lines: every registered army but clones in registry order, its
     // number, side and absolute HP (the activity server reads HP, not ratios); none without a
     // registry.

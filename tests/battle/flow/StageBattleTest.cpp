@@ -571,8 +571,8 @@ TEST_F(StageRun, TheReportCarriesEveryArmyTheKillTargetAndTheSecondsFought) {
     EXPECT_EQ(lines[2]->getId(), 1);
 }
 
-// The kill target's number goes out as a byte: army id 300 as 44.
-TEST_F(StageRun, AKillTargetAbove255GoesOutAsAByte) {
+// The kill target's field is 16 bits: an army id above 255 goes out whole.
+TEST_F(StageRun, AKillTargetAbove255GoesOutWhole) {
     ASSERT_NE(Start(), nullptr);
     auto& red = Registry().getRedWarriorList();
     ASSERT_EQ(red.size(), 2u);
@@ -583,7 +583,7 @@ TEST_F(StageRun, AKillTargetAbove255GoesOutAsAByte) {
     ASSERT_NE(kept, nullptr);
     auto req = std::dynamic_pointer_cast<game::FightEndReq>(kept->getBody());
     ASSERT_NE(req, nullptr);
-    EXPECT_EQ(req->getKillNPCId(), 44);
+    EXPECT_EQ(req->getKillNPCId(), 300);
 }
 
 TEST_F(StageRun, TheDelayPanelCountsDownAndReportsOnceOnTheFifthTickOrATap) {

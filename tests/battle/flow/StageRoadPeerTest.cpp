@@ -251,7 +251,7 @@ TEST_F(StageRoadPeer, TheReportCarriesPickedBagsByNumberAndAKillTargetAbove255) 
     const Bytes tail = {
         /*fightId 9000000003*/ 0, 0, 0, 0x02, 0x18, 0x71, 0x1A, 0x03,
         /*fightServerId*/ 0, 0, 0, 1, /*rt*/ 1, /*winSide*/ 0, /*reserve*/ 0, 0,
-        /*killNPCId: 300 as a byte, 44*/ 0x00, 0x2C, /*threeKill*/ 0, 0, 0, 0, /*killNum*/ 0, 0, 0, 0, /*fightTime 45*/ 0, 45,
+        /*killNPCId 300*/ 0x01, 0x2C, /*threeKill*/ 0, 0, 0, 0, /*killNum*/ 0, 0, 0, 0, /*fightTime 45*/ 0, 45,
         /*dropCount*/ 0, 0, 0, 2,
         /*no*/ 0, 0, 0, 1, /*dropNum*/ 0, 0, 0, 2,
         /*itemNo*/ 0, 5, 'm', 'o', 'n', 'e', 'y', /*itemNum*/ 0, 0, 0, 50, /*itemType*/ 1,
@@ -261,7 +261,7 @@ TEST_F(StageRoadPeer, TheReportCarriesPickedBagsByNumberAndAKillTargetAbove255) 
     };
     ASSERT_GE(body.size(), tail.size());
     EXPECT_EQ(Bytes(body.end() - static_cast<std::ptrdiff_t>(tail.size()), body.end()), tail);
-    // The army lines before it: three of them.
+    // The army lines before it: three of them, the last one the kill target as 300.
     const Bytes lines = {/*fightArmyNum*/ 0, 0, 0, 3};
     EXPECT_EQ(Bytes(body.begin(), body.begin() + 4), lines);
 }
