@@ -394,7 +394,9 @@ TEST_F(UserCentre, OddDetailsShowUnboundAndADroppedSessionLogsInOnce) {
         EXPECT_EQ(Detail(1), "未绑定");
         EXPECT_EQ(Centre()->state, c.tapsTaken);
         EXPECT_EQ(Centre()->mainTable->userInteractionEnabled, c.tapsTaken);
-        if (c.tapsTaken) EXPECT_EQ(DataCenter::getInstance().sessionId, c.session);
+        if (c.tapsTaken) {
+            EXPECT_EQ(DataCenter::getInstance().sessionId, c.session);
+        }
         ASSERT_TRUE(ViewDriver::Tap("close"));
     }
     EXPECT_TRUE(log.Contains("no text"));

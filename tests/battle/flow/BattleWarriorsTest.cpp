@@ -136,14 +136,20 @@ TEST_F(Registry, ACutSceneHidesAndShowsTheLivingUnitsAndLeavesAFallenSoldiersMod
     registry.hideAllWarrior();
     EXPECT_FALSE(army->getTroops()->GetGameObject()->activeSelf());
     for (const auto& unit : units)
-        if (!unit->GetDeath()) EXPECT_FALSE(unit->GetGameObject()->activeSelf());
+        if (!unit->GetDeath()) {
+            EXPECT_FALSE(unit->GetGameObject()->activeSelf());
+        }
 
     registry.showAllWarrior();
     EXPECT_TRUE(army->getTroops()->GetGameObject()->activeSelf());
     for (const auto& unit : units)
-        if (!unit->GetDeath()) EXPECT_TRUE(unit->GetGameObject()->activeSelf());
+        if (!unit->GetDeath()) {
+            EXPECT_TRUE(unit->GetGameObject()->activeSelf());
+        }
     EXPECT_FALSE(pooled->activeSelf());  // a pooled model never shows up again through its old owner
-    if (fallenHero) EXPECT_EQ(fallenHero->activeSelf(), fallenHeroActive);  // a fallen army is left as it is
+    if (fallenHero) {
+        EXPECT_EQ(fallenHero->activeSelf(), fallenHeroActive);  // a fallen army is left as it is
+    }
 }
 
 TEST_F(Registry, AnArmyRegisteredDuringTheUpdateIsFirstUpdatedInTheNextFrame) {
