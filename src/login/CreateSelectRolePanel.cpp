@@ -13,10 +13,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Material.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Shader.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/NcEffectAnimation.h"
@@ -27,7 +25,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/GlobalData.h"
-#include "startup/ResourcesManager.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "tables/XmlFile.h"
 #include "ui/DialScrollView.h"
 #include "uibase/UIMgr.h"
@@ -43,7 +41,6 @@ using engine::Transform;
 using HeroJob = CreateSelectRoleMgr::HeroJob;
 
 constexpr int32_t kCardSound = 200024;
-constexpr const char* kTextureFolder = "UI/Texture/Login";
 
 engine::Ref<CreateSelectRolePanel>& Current() {
     static engine::Ref<CreateSelectRolePanel> instance;
@@ -319,18 +316,7 @@ void CreateSelectRolePanel::ShowInfo(Transform* card, const std::shared_ptr<User
         nameSp->MakePixelPerfect();
     }
     ShowDesEffect();
-    if (nameBgTex) {
-        auto& resources = ResourcesManager::get_Instance();
-        const std::string race = std::to_string(GetSelectedRoleRace());
-        if (auto tex = resources.LoadPrefabForLocal("name_bg" + race, kTextureFolder, false).texture())
-            nameBgTex->set_mainTexture(tex);
-        if (!nameBgTex->materialObject()) {
-            auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Transparent Colored AlphaChannel"));
-            material->SetTexture("_MainTexAlphaChannel",
-                                 resources.LoadPrefabForLocal("name_bg_AlphaChannel", kTextureFolder, false).texture());
-            nameBgTex->set_material(material);
-        }
-    }
+    CommonUtilsDisplay::ShowRaceNameBg(nameBgTex.get(), GetSelectedRoleRace());
     const std::string key = "hero_" + digit + "_";
     if (desLabel2) desLabel2->set_text(Text(key + "2"));
     if (desLabel3) desLabel3->set_text(Text(key + "3"));

@@ -20,7 +20,9 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Shader.h"
 #include "platform/engine/Texture.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UILabel.h"
@@ -467,6 +469,20 @@ void CommonUtilsDisplay::ReleaseRenderTexture(bool value) {
         engine::Destroy(shown->gameObject());
     }
     if (value) camera->SetActive(false);
+}
+
+void CommonUtilsDisplay::ShowRaceNameBg(widgets::UITexture* texture, int32_t race) {
+    if (!texture) return;
+    constexpr const char* kFolder = "UI/Texture/Login";
+    ResourcesManager& resources = ResourcesManager::get_Instance();
+    if (auto tex = resources.LoadPrefabForLocal("name_bg" + std::to_string(race), kFolder, false).texture())
+        texture->set_mainTexture(tex);
+    if (!texture->materialObject()) {
+        auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Transparent Colored AlphaChannel"));
+        material->SetTexture("_MainTexAlphaChannel",
+                             resources.LoadPrefabForLocal("name_bg_AlphaChannel", kFolder, false).texture());
+        texture->set_material(material);
+    }
 }
 
 }  // namespace game

@@ -98,6 +98,10 @@ public:
     // effectName, at local zero with unit scale, its direct children drawn at render queue 9000,
     // activated. A missing effect leaves the parent empty (logged).
     static void SetEffect(engine::Transform* effectParent, std::string_view effectName);
+    // A hero's name board: texture "name_bg" + race from "UI/Texture/Login" (left as it is when
+    // missing), and, when the texture has no material yet, the alpha-channel material with
+    // "name_bg_AlphaChannel". Nothing for a null texture.
+    static void ShowRaceNameBg(widgets::UITexture* texture, int32_t race);
     // Places a hero model in front of a model camera by the hero's UiHeroScale row; the layer
     // is "Default" for CHEST3D, "Model" for CHEST, else "NGUI".
     //   go given: go is reparented, turned, layered and placed (CHEST stays where it is), its

@@ -12,9 +12,7 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Material.h"
 #include "platform/engine/Properties.h"
-#include "platform/engine/Shader.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
@@ -38,7 +36,6 @@ namespace {
 engine::Ref<GetHeroUIPanel> gInstance;
 constexpr int kEffectQueue = 9000;
 constexpr const char* kCardEffect = "effect_kapaihuode_v3";
-constexpr const char* kNameBgFolder = "UI/Texture/Login";
 using Click = widgets::UIEventListener::VoidDelegate;
 
 void SetLabel(engine::GameObject* root, std::string_view path, const std::string& text) {
@@ -144,17 +141,7 @@ void GetHeroUIPanel::ShowAllPanel() {
 
 void GetHeroUIPanel::ShowNameBg(int32_t race) {
     engine::Transform* t = Left ? Left->transform()->Find("Info/NameBg") : nullptr;
-    auto* texture = t ? t->gameObject()->GetComponent<widgets::UITexture>() : nullptr;
-    if (!texture) return;
-    ResourcesManager& resources = ResourcesManager::get_Instance();
-    if (auto tex = resources.LoadPrefabForLocal("name_bg" + std::to_string(race), kNameBgFolder, false).texture())
-        texture->set_mainTexture(tex);
-    if (!texture->materialObject()) {
-        auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Transparent Colored AlphaChannel"));
-        material->SetTexture("_MainTexAlphaChannel",
-                             resources.LoadPrefabForLocal("name_bg_AlphaChannel", kNameBgFolder, false).texture());
-        texture->set_material(material);
-    }
+    CommonUtilsDisplay::ShowRaceNameBg(t ? t->gameObject()->GetComponent<widgets::UITexture>() : nullptr, race);
 }
 
 engine::Coroutine GetHeroUIPanel::WaitShowPanel(int stars) {

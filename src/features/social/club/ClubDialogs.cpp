@@ -1,7 +1,5 @@
 #include "features/social/club/ClubDialogs.h"
 
-#include <optional>
-#include <string_view>
 #include <utility>
 
 #include "core/Logger.h"
@@ -11,6 +9,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Utf8.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIInput.h"
@@ -99,23 +98,6 @@ bool IsDecimalDigit(char32_t c) {
     return false;
 }
 
-// The code point starting at `at` (advanced past it), or nothing for an ill-formed sequence.
-std::optional<char32_t> NextCodePoint(std::string_view text, size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    const int more = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-    if (more < 0 || lead >= 0xF5 || at + static_cast<size_t>(more) > text.size()) return std::nullopt;
-    char32_t c = lead & (0x3F >> more);
-    for (int i = 0; i < more; ++i) {
-        const auto next = static_cast<unsigned char>(text[at++]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        c = (c << 6) | (next & 0x3F);
-    }
-    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    return c;
-}
-
 }  // namespace
 
 // ---- shared ----
@@ -170,8 +152,9 @@ void GuildCreatePanel::OnDestroy() {
 bool GuildCreatePanel::isNumberic(const std::string& message) {
     if (message.empty()) return false;
     for (size_t at = 0; at < message.size();) {
-        const std::optional<char32_t> c = NextCodePoint(message, at);
+        const auto [c, length] = engine::DecodeUtf8At(message, at);
         if (!c || !IsDecimalDigit(*c)) return false;
+        at += length;
     }
     return true;
 }
