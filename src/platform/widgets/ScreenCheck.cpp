@@ -211,6 +211,18 @@ struct Checker {
     // The widget as the player sees it: what it draws, inside its clip (a label: its text).
     static Box Seen(const Drawn& d) { return Shown(d); }
 
+    // The opaque widgets of any screen drawn after widget `i` over the box: where they cover
+    // it, what `i` draws there is out of sight.
+    std::vector<Box> CoversAfter(size_t i, const Box& area) const {
+        std::vector<Box> out;
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            if (!drawn[j].opaque) continue;
+            const Box full = ShownFully(drawn[j]);
+            if (!full.empty() && !Intersect(full, area).empty()) out.push_back(full);
+        }
+        return out;
+    }
+
     void Run() {
         const Box screenBox{0, 0, static_cast<float>(width), static_cast<float>(height)};
         paths.reserve(drawn.size());
@@ -332,9 +344,12 @@ struct Checker {
         double r = 0, g = 0, b = 0, n = 0;
         Color textColour;
         const std::vector<Color> edges = Edges(i);
+        // Characters under a window drawn over them (of this screen or one in front) are not
+        // seen: what covers them is no ground of theirs.
+        const std::vector<Box> inFront = CoversAfter(i, Shown(d));
         for (const Drawn::Glyph& gl : d.glyphs) {
             const Box box = Intersect(Intersect({gl.x0, gl.y0, gl.x1, gl.y1}, ClipOf(d)), screenBox);
-            if (box.empty() || OnInventedColour(i, box)) continue;
+            if (box.empty() || OnInventedColour(i, box) || (!inFront.empty() && Covered(box, inFront))) continue;
             std::optional<Color> under = box.empty() ? std::nullopt : MeanColour(*beneath, box);
             if (!under) continue;
             // A colour at its alpha over what lies beneath.
@@ -407,9 +422,11 @@ struct Checker {
             for (size_t j = i + 1; j < drawn.size(); ++j) {
                 if (!drawn[j].label || drawn[j].glyphs.empty() || !inView[j] || hidden[j] || ShadowPair(i, j)) continue;
                 const Box in = Intersect(a, Shown(drawn[j]));
+                if (in.width() <= kTolerance || in.height() <= kTolerance) continue;
+                // Where a window drawn between the two covers the lower one, only the upper shows.
+                if (const std::vector<Box> between = CoversAfter(i, in); !between.empty() && Covered(in, between)) continue;
                 // Named on the one drawn over the other.
-                if (in.width() > kTolerance && in.height() > kTolerance)
-                    Put(j, "overlap", "over " + paths[i] + " by " + Size(in.width(), in.height()));
+                Put(j, "overlap", "over " + paths[i] + " by " + Size(in.width(), in.height()));
             }
         }
     }

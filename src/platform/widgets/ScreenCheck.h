@@ -18,12 +18,13 @@
 //     the way a scroll view on a clipping panel scrolls, a list runs on past its edges);
 //   - "overlap": a label whose printed text rectangle meets that of one drawn before it (by
 //     more than a pixel each way), a label and its shadow copy (the same text within 3 pixels)
-//     aside;
+//     aside, and a meeting covered by opaque widgets drawn between the two;
 //   - "contrast": a label whose characters stand out from what lies under them (the picture
 //     drawn without labels) by a contrast ratio below kMinContrast (WCAG relative luminance;
 //     the median over its characters; an outline or shadow effect, or a copy of the text drawn
 //     just beneath it as a shadow, counts when it stands out more). Characters over placeholder
-//     art in a colour made up from its name are not judged;
+//     art in a colour made up from its name, or under opaque widgets drawn after the label (a
+//     window in front), are not judged;
 //   - "offscreen": partly or wholly outside the screen (a sprite or texture that passes both
 //     edges of one side, a background bleeding over the screen, does not count).
 // Findings name the widget by its object path from its screen (the outermost panel object

@@ -219,6 +219,12 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Label(s.panel, "Title", "Victory", 0, 0, 0);
              Label(s.panel, "Reward", "Gold 100", 10, 5, 1);
          }, {"overlap Screen/Reward"}},
+        {"a window's line over a label of the screen behind, where the window's ground covers it", [](Scene& s) {
+             Label(s.panel, "Name", "Oak Hall", -150, 0, 0);
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Cover(other, "Back", "black", 0, 0, 300, 100, 0);
+             Label(other, "Line", "Gold 100", -100, 5, 1);
+         }, {}},
         {"two labels side by side", [](Scene& s) {
              Label(s.panel, "Title", "Victory", -150, 0, 0);
              Label(s.panel, "Reward", "Gold 100", 150, 0, 1);
@@ -228,6 +234,13 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
          }, {"contrast Screen/Text"}},
+        {"white text on white whose characters there lie under a window in front", [](Scene& s) {
+             Cover(s.panel, "Black", "black", 0, 0, 600, 100, 0);
+             Cover(s.panel, "White", "white", -150, 0, 300, 100, 1);
+             Label(s.panel, "Text", "Hello hello hello hello", -60, 0, 2);
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Cover(other, "Back", "white", -150, 0, 300, 100, 0);
+         }, {}},
         {"white text on black", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
