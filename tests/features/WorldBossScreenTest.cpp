@@ -22,6 +22,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/UIWidget.h"
 #include "protocol/PveWire.h"
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
@@ -103,6 +104,12 @@ protected:
         auto* bar = go ? go->GetComponent<widgets::UISlider>() : nullptr;
         return bar ? bar->value() : -1.0f;
     }
+    // The share of its width that the bar's fill sprite draws (-1 without the sprite).
+    float Fill(const std::string& path) const {
+        engine::GameObject* go = world.FindAny(kPanel + path + "/Foreground");
+        auto* fill = go ? go->GetComponent<widgets::UIWidget>() : nullptr;
+        return fill ? fill->drawRegion().z : -1.0f;
+    }
     // Taps the challenge button and lets any request cross.
     void TapChallenge() {
         ASSERT_TRUE(world.Tap(std::string(kPanel) + "Info/ChallengeButton/Button"));
@@ -135,6 +142,7 @@ TEST_F(WorldBossScreen, TheQueryIsAHeadAndZeroFiguresShowTheirTexts) {
     EXPECT_EQ(Text("Info/BossModel/BossNameLabel"), "世界首领 Lv.30");
     EXPECT_EQ(Text("Info/BossModel/BossHPLabel"), "500000/5000000");
     EXPECT_FLOAT_EQ(Bar("Info/BossModel/BossHP"), 0.1f);
+    EXPECT_FLOAT_EQ(Fill("Info/BossModel/BossHP"), 0.1f) << "the bar draws the tenth of HP left, not a full bar";
     EXPECT_EQ(screen->m_CurBossId, 40000010);
     // The row's two recommended heroes, named after their numbers.
     EXPECT_NE(world.FindAny(std::string(kPanel) + "Info/General/Scroll View/RecommendGeneral/35000001"), nullptr);
@@ -253,6 +261,7 @@ TEST_F(WorldBossScreen, ThePrizePageIsBuiltOnceAndTheRankButtonOpensTheBossTab) 
     EXPECT_TRUE(Shown("BossSkill"));
     EXPECT_EQ(world.FindAny(std::string(kPanel) + "BossSkill/Scroll View/BossSkills")->transform()->childCount(), 2);
     EXPECT_EQ(Text("BossSkill/BossNameLabel"), "吕布");
+    EXPECT_FLOAT_EQ(Fill("BossSkill/BossHP"), 0.1f) << "the skills page's bar shows the same HP";
     ASSERT_TRUE(world.Tap(std::string(kPanel) + "BossSkill/CloseButton"));
     world.Step();
     EXPECT_FALSE(Shown("BossSkill"));
