@@ -31,6 +31,7 @@ using Drawn = UIRenderer::Drawn;
 
 constexpr float kTolerance = 1.0f;     // pixels a rectangle may pass an edge by
 constexpr float kShadowOffset = 3.0f;  // pixels between a label and its hand-made shadow
+constexpr float kVeilAlpha = 0.2f;     // the least alpha of a widget over the whole screen that dims what lies behind
 
 struct Box {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -333,7 +334,7 @@ struct Checker {
         }
         // Contrast with what lies beneath. The caption of a disabled button is drawn faint on
         // purpose: a control that cannot be used is not held to it.
-        if (beneath == nullptr || picture == nullptr || isHidden || OnDisabledButton(*label)) return;
+        if (beneath == nullptr || picture == nullptr || isHidden || OnDisabledButton(*label) || Dimmed(i, screenBox)) return;
         // Ink that leaves no trace in the picture is covered by what was drawn over the interface
         // (a device's screen): out of view.
         bool shows = false;
@@ -379,6 +380,21 @@ struct Checker {
         const Color mean(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n), 1.0f);
         Put(i, "contrast",
             std::string("ratio ") + ratio + ", text " + Hex(textColour) + " on " + Hex(mean) + " " + Quote(label->text()));
+    }
+
+    // Whether a screen drawn after widget `i`'s screen lays a see-through veil over the whole
+    // screen (a window's dimming layer): what lies behind it is put out of the player's focus,
+    // dimmed on purpose.
+    bool Dimmed(size_t i, const Box& screenBox) const {
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn& d = drawn[j];
+            if (d.label || screens[j] == screens[i] || d.widget->finalAlpha() < kVeilAlpha) continue;
+            const Box shown = Shown(d);
+            if (shown.x0 <= kTolerance && shown.y0 <= kTolerance && shown.x1 >= screenBox.x1 - kTolerance &&
+                shown.y1 >= screenBox.y1 - kTolerance)
+                return true;
+        }
+        return false;
     }
 
     // Whether the label is the caption of a button that cannot be pressed (a disabled button

@@ -24,7 +24,8 @@
 //     the median over its characters; an outline or shadow effect, or a copy of the text drawn
 //     just beneath it as a shadow, counts when it stands out more). Characters over placeholder
 //     art in a colour made up from its name, or under opaque widgets drawn after the label (a
-//     window in front), are not judged;
+//     window in front), are not judged, nor a label behind another screen's see-through veil
+//     over the whole screen (a window's dimming layer);
 //   - "offscreen": partly or wholly outside the screen (a sprite or texture that passes both
 //     edges of one side, a background bleeding over the screen, does not count).
 // Findings name the widget by its object path from its screen (the outermost panel object

@@ -241,6 +241,18 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Back", "white", -150, 0, 300, 100, 0);
          }, {}},
+        {"white text on white behind the see-through dimming layer of a window in front", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Cover(other, "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
+         }, {}},
+        {"the same under a faint full-screen touch blocker", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Cover(other, "Blocker", "black", 0, 0, kW, kH, 0)->set_alpha(0.05f);
+         }, {"contrast Screen/Text"}},
         {"white text on black", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
