@@ -337,6 +337,24 @@ TEST_F(SkillTab, TheSelectionStaysAcrossRebuildsAndThePopUpDescribesLevelZeroAtO
     EXPECT_TRUE(world.mgr().GetOpenUI("CommonSkillTips"));
 }
 
+// The tab opened by a tap lays its items out in that same frame: the grid it shows starts only
+// next frame, and the picture drawn in between must not stack the items on one another.
+TEST_F(SkillTab, TheItemsStandInTheirRowsInTheFrameThatBuildsThem) {
+    Own(3, 0);
+    NewHeroDetailUIlPanel* s = Open(35000001, "AwakeningPanel");
+    ASSERT_NE(s, nullptr);
+    s->OnSkillPanelHandle(nullptr);
+    const std::string g = std::string(kTab) + "ScrollViewSkill/GridSkill/";
+    GameObject* first = At(g + "1-31000101-1");
+    GameObject* second = At(g + "2-31000103-1");
+    ASSERT_TRUE(first && second);
+    const float cell = s->skillObjGrid->cellHeight;
+    EXPECT_FLOAT_EQ(first->transform()->localPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(second->transform()->localPosition().y, -cell) << "one row below the first, before any frame";
+    world.Step();
+    EXPECT_FLOAT_EQ(second->transform()->localPosition().y, -cell) << "and where the grid keeps it";
+}
+
 // ---- against the game peer ------------------------------------------------------------------
 
 class SkillRequests : public SkillTab {

@@ -354,6 +354,9 @@ void NewHeroDetailUIlPanel::InitSkillData() {
         button("Btn/ButtonUpgradeMax", &NewHeroDetailUIlPanel::OnUpgradeSkillMaxLvHandle);
     }
     skillObjGrid->set_repositionNow(true);
+    // Laid out at once too: a grid shown by this tap starts only next frame, and the frame
+    // drawn in between would stack the new items on one another.
+    skillObjGrid->Reposition();
 }
 
 void NewHeroDetailUIlPanel::OnClickSkillHandle(engine::GameObject* item) {
