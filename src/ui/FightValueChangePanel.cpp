@@ -119,6 +119,11 @@ void FightValueChangePanel::FindChildObjs() {
     effectEndPos = find("TopLeft/FightValuePos");
     engine::Transform* up = find("Bottom/UpEffect");
     upEffet = up ? up->gameObject() : nullptr;
+    if (!homesKept) {
+        homesKept = true;
+        if (effect) effectHome = effect->localPosition();
+        if (effectEndPos) endHome = effectEndPos->localPosition();
+    }
 }
 
 void FightValueChangePanel::ResetUpEffect() {
@@ -178,15 +183,15 @@ void FightValueChangePanel::Init(int32_t fightValue, int32_t last) {
     if (addSp) addSp->gameObject()->SetActive(isAdd);
     if (reduceSp) reduceSp->gameObject()->SetActive(!isAdd);
 
-    // Centre the effect and its end marker on the digits shown.
+    // Centre the effect and its end marker on the digits shown, from where the prefab puts them.
     if (fightValueTra) {
         const int n = fightValueTra->childCount();
         const int d = static_cast<int>(curFightValue.size());
         const auto* grid = fightValueTra->gameObject()->GetComponent<widgets::UIGrid>();
         const float cellWidth = grid ? grid->cellWidth : 0.0f;
         const engine::Vector3 move(-static_cast<float>((n - d) / 2) * cellWidth, 0.0f, 0.0f);
-        if (effect) effect->set_localPosition(effect->localPosition() + move);
-        if (effectEndPos) effectEndPos->set_localPosition(effectEndPos->localPosition() + move);
+        if (effect) effect->set_localPosition(effectHome + move);
+        if (effectEndPos) effectEndPos->set_localPosition(endHome + move);
     }
     ShowDigits(curFightValue, "r_");
     StartCoroutine(NumScroll());

@@ -59,6 +59,11 @@ public:
     void OnDisable() override;
 
 private:
+    // Where the prefab puts the effect and its end marker: every (re)start centres them from
+    // here, so a restart does not move them further each time.
+    bool homesKept = false;
+    engine::Vector3 effectHome, endHome;
+
     void FindChildObjs();
     void ResetUpEffect();
     void TweenUpEffect();

@@ -22,6 +22,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/kits/NcEffectAniBehaviour.h"
+#include "platform/widgets/HiddenText.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIScrollView.h"
@@ -662,6 +663,31 @@ TEST_F(MagicDetailShowTest, TheThreeViewsByType) {
     EXPECT_EQ(world.LabelText(Q("Normal/BaseAttri")), "");
     EXPECT_FALSE(Active(Q("TypeSp")));
     EXPECT_TRUE(log.Contains("has no Magic row"));
+}
+
+TEST_F(MagicDetailShowTest, SuitMembersShowTheirPlainNamesAndKeepTheGreyOnesHidden) {
+    // No member is marked as in place: each shows its plain name; the grey copy, written too,
+    // is kept hidden on purpose (not text left waiting in a hidden label).
+    Pop(Magic(10, kTiger, 2), 1, false);
+    engine::GameObject* grid = world.FindAny(Q("Bottom/SuitGrid"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->transform()->childCount(), 2);
+    std::vector<std::string> names;
+    for (int k = 0; k < grid->transform()->childCount(); ++k) {
+        engine::Transform* member = grid->transform()->GetChild(k);
+        engine::Transform* name = member->Find("Name");
+        engine::Transform* grey = member->Find("GrayName");
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(grey, nullptr);
+        EXPECT_TRUE(name->gameObject()->activeInHierarchy());
+        EXPECT_FALSE(grey->gameObject()->activeSelf());
+        const auto* greyLabel = grey->gameObject()->GetComponent<widgets::UILabel>();
+        ASSERT_NE(greyLabel, nullptr);
+        EXPECT_EQ(greyLabel->text(), name->gameObject()->GetComponent<widgets::UILabel>()->text());
+        EXPECT_FALSE(widgets::TextWaitsUnshown(*greyLabel)) << "member " << k;
+        names.push_back(name->gameObject()->GetComponent<widgets::UILabel>()->text());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"虎符", "兵书"}));
 }
 
 TEST_F(MagicDetailShowTest, APopUpOpenedWhileTheLastOneIsClosingWiresItself) {

@@ -277,8 +277,13 @@ TEST_F(SnatchScreen, ACategoryScrollsBackAndSelectsItsItemOneNotItemTenOrEleven)
     // Category 2: items 10 and 11 offered too.
     SnatchTreasureUI* screen = Open({Chip(1, 38621001, 1), Chip(2, 38621101, 1)});
     ASSERT_TRUE(screen);
+    // The chosen tab shows its down look alone; the others their up look.
+    EXPECT_FALSE(Shown(std::string(kPage1) + "TypeBtns/Snatch_1/Bg"));
+    EXPECT_TRUE(Shown(std::string(kPage1) + "TypeBtns/Snatch_2/Bg"));
     ASSERT_TRUE(world.Tap(std::string(kPage1) + "TypeBtns/Snatch_2"));
     world.Step();
+    EXPECT_TRUE(Shown(std::string(kPage1) + "TypeBtns/Snatch_1/Bg"));
+    EXPECT_FALSE(Shown(std::string(kPage1) + "TypeBtns/Snatch_2/Bg"));
     EXPECT_TRUE(Cell("Item_2_1_T")->activeSelf());
     EXPECT_TRUE(Cell("Item_2_10_T")->activeSelf());
     EXPECT_TRUE(Cell("Item_2_11_T")->activeSelf());
@@ -484,8 +489,9 @@ TEST_F(SnatchScreen, TheToggleSoundCountsFiveChangesSilentlyAndLeavesWithTheScre
     std::vector<widgets::UIToggle*> toggles;
     for (int i = 1; i <= 5; ++i)
         toggles.push_back(Find(std::string(kPage1) + "TypeBtns/Snatch_" + std::to_string(i))->GetComponent<widgets::UIToggle>());
-    // The handler rides on the five category toggles only, not on the item cells.
-    for (widgets::UIToggle* t : toggles) EXPECT_EQ(t->onChange.size(), 1u);
+    // The handler rides on the five category toggles only, not on the item cells: a category
+    // toggle carries it beside its own look's handler (the up look hidden while chosen).
+    for (widgets::UIToggle* t : toggles) EXPECT_EQ(t->onChange.size(), 2u);
     EXPECT_TRUE(Cell("Item_1_1_T")->GetComponent<widgets::UIToggle>()->onChange.size() == 1u)
         << "the cell's own frame handler only";
     world.mgr().CloseUI(SnatchTreasureUI::kPanelName);

@@ -205,6 +205,46 @@ TEST_F(FightValueChangePanelTest, ASecondChangeDuringTheShowRestartsFromTheFirst
     EXPECT_EQ(hud->GetLastFightValue(), 150);
 }
 
+TEST_F(FightValueChangePanelTest, EveryRestartCentresTheEffectAndItsEndMarkerFromTheirPrefabPlaces) {
+    MakeHud(1000);
+    auto local = [this](const char* path) { return world.FindAny(std::string(kPanel) + path)->transform()->localPosition(); };
+    // The prefab's places, before any show.
+    engine::Transform* t = world.mgr().OpenUI("FightValueChangePanel");
+    ASSERT_NE(t, nullptr);
+    const engine::Vector3 effectHome = local("Bottom/Effect"), endHome = local("TopLeft/FightValuePos");
+    world.mgr().CloseUI("FightValueChangePanel");
+    world.Step();
+    // Eight cells, four digits: two cells of 40 to the left.
+    SetTotal(2000);
+    FightValueChangePanel::ShowIfChange();
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_FLOAT_EQ(local("Bottom/Effect").x, effectHome.x - 80);
+    EXPECT_FLOAT_EQ(local("TopLeft/FightValuePos").x, endHome.x - 80);
+    // Restarts during the show, with four digits again and then five: centred anew each time,
+    // not moved on from the last place (which walked the effect off the screen).
+    for (int32_t total : {3000, 4000, 5000}) {
+        world.Step(3);
+        SetTotal(total);
+        FightValueChangePanel::ShowIfChange();
+        EXPECT_FLOAT_EQ(local("Bottom/Effect").x, effectHome.x - 80) << total;
+        EXPECT_FLOAT_EQ(local("TopLeft/FightValuePos").x, endHome.x - 80) << total;
+    }
+    world.Step(3);
+    SetTotal(10000);
+    FightValueChangePanel::ShowIfChange();
+    EXPECT_FLOAT_EQ(local("Bottom/Effect").x, effectHome.x - 40);
+    EXPECT_FLOAT_EQ(local("TopLeft/FightValuePos").x, endHome.x - 40);
+    EXPECT_FLOAT_EQ(local("Bottom/Effect").y, effectHome.y);
+    // The flying part lands on the end marker: after the roll of 100 steps and the 0.5 s flight,
+    // before the panel closes.
+    world.Advance(2.9f);
+    ASSERT_TRUE(Open());
+    const engine::Vector3 mover = world.FindAny(std::string(kPanel) + "Bottom/Effect/Fly/2")->transform()->position();
+    const engine::Vector3 marker = world.FindAny(std::string(kPanel) + "TopLeft/FightValuePos")->transform()->position();
+    EXPECT_NEAR(mover.x, marker.x, 1e-3f);
+    EXPECT_NEAR(mover.y, marker.y, 1e-3f);
+}
+
 TEST_F(FightValueChangePanelTest, OutsideTheCityOrWithoutAChangeNothingOpens) {
     SetTotal(500);
     FightValueChangePanel::ShowIfChange();  // no HUD

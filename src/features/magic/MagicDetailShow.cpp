@@ -256,6 +256,10 @@ void MagicDetailShow::ShowNormalMagicInfo(const std::shared_ptr<RoleWeaponInfoRe
                 for (const char* child : {"Name", "GrayName"})
                     if (engine::GameObject* go = Child(member, child))
                         if (auto* l = go->GetComponent<widgets::UILabel>()) l->set_text(row ? row->name : "");
+                // No member is marked as in place here: the plain name shows, the grey one stays
+                // hidden.
+                Show(Child(member, "Name"), true);
+                Show(Child(member, "GrayName"), false);
             }
             eqSuitGrid->Reposition();
             eqSuitGrid->set_repositionNow(true);
