@@ -197,6 +197,16 @@ void CommonUtilsDisplay::ApplyFontStyleByItemColor(int32_t itemColor, widgets::U
                                              static_cast<float>(c.b), 255));
 }
 
+void CommonUtilsDisplay::ApplyItemNameStyleOnPlate(int32_t itemColor, widgets::UILabel* label) {
+    if (!label) return;
+    ApplyFontStyleByItemColor(itemColor, label, true);
+    const GradeColour& c = Grade(itemColor);
+    // Rec. 709 luma of the 0..255 components: above half, the text is too light for the plate.
+    if (0.2126 * c.tr + 0.7152 * c.tg + 0.0722 * c.tb <= 127.5) return;
+    label->effectStyle = widgets::UILabel::Effect::Outline;
+    label->effectColor = GenerateColor(74, 44, 0, 255);
+}
+
 engine::Color CommonUtilsDisplay::GenerateColor(float r, float g, float b, float a) {
     return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
 }

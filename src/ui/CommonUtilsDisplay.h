@@ -55,6 +55,10 @@ public:
     // Shadow (none with isNiuPi) of colour (14, 0, 0) at distance (1, 1), then the grade's
     // colour (the parchment palette with isNiuPi). Nothing for a null label.
     static void ApplyFontStyleByItemColor(int32_t itemColor, widgets::UILabel* label, bool isNiuPi);
+    // An item name drawn on a light plate: the parchment palette as above, and for the grades
+    // that palette leaves white (0, 1 and unknown ones) a dark brown outline, so the name reads
+    // on the plate. Nothing for a null label.
+    static void ApplyItemNameStyleOnPlate(int32_t itemColor, widgets::UILabel* label);
     // Each 0..255 component divided by 255.
     static engine::Color GenerateColor(float r, float g, float b, float a);
     // "m:s", "h小时 m:s" or "d天 h小时 m:s" with two-digit minutes and seconds; the empty text

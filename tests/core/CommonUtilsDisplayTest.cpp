@@ -221,6 +221,25 @@ TEST_F(DisplayTest, LabelStyleByGrade) {
     CommonUtilsDisplay::ApplyFontStyleByItemColor(2, nullptr, false);  // nothing to style
 }
 
+TEST_F(DisplayTest, ItemNamesOnALightPlateOutlineTheGradesThePaletteLeavesWhite) {
+    auto* label = GameObject::Create("Name")->AddComponent<widgets::UILabel>();
+    for (int32_t grade : {0, 1, 9, -1}) {
+        CommonUtilsDisplay::ApplyItemNameStyleOnPlate(grade, label);
+        EXPECT_EQ(label->effectStyle, widgets::UILabel::Effect::Outline) << grade;
+        EXPECT_FLOAT_EQ(label->effectColor.r, 74.0f / 255) << grade;
+        EXPECT_FLOAT_EQ(label->effectColor.g, 44.0f / 255) << grade;
+        EXPECT_FLOAT_EQ(label->effectColor.b, 0.0f) << grade;
+        EXPECT_FLOAT_EQ(label->color().g, 1.0f) << grade;
+    }
+    for (int32_t grade : {2, 3, 4, 5, 6}) {  // a white label restyled by a darker grade loses its outline
+        CommonUtilsDisplay::ApplyItemNameStyleOnPlate(1, label);
+        CommonUtilsDisplay::ApplyItemNameStyleOnPlate(grade, label);
+        EXPECT_EQ(label->effectStyle, widgets::UILabel::Effect::None) << grade;
+        EXPECT_LT(label->color().g, 0.6f) << grade;
+    }
+    CommonUtilsDisplay::ApplyItemNameStyleOnPlate(1, nullptr);  // nothing to style
+}
+
 TEST(DisplayTexts, DurationsAndTwoDigitNumbers) {
     const std::pair<int64_t, const char*> cases[] = {
         {59, "00:59"}, {3600, "1小时 00:00"}, {90061, "1天 1小时 01:01"}, {0, ""}, {-5, ""}, {3599, "59:59"},

@@ -143,6 +143,13 @@ TEST_F(GiftWindow, BelowTheSignInLevelItOpensOnTheLogInGiftsAndATakeShowsTheGain
     ASSERT_NE(icons, nullptr);
     EXPECT_EQ(icons->transform()->childCount(), 2) << "gold and a prop";
     EXPECT_EQ(icons->transform()->GetChild(1)->gameObject()->name(), "RewardIcon_01_38100001");
+    // Names lie on the light row: the white name of the prop is outlined, the gold's blue is not.
+    const auto nameStyle = [&](int child) {
+        engine::Transform* name = icons->transform()->GetChild(child)->Find("NameSprite/Label");
+        return name ? name->gameObject()->GetComponent<widgets::UILabel>()->effectStyle : widgets::UILabel::Effect::Shadow;
+    };
+    EXPECT_EQ(nameStyle(0), widgets::UILabel::Effect::None);
+    EXPECT_EQ(nameStyle(1), widgets::UILabel::Effect::Outline);
 
     ASSERT_TRUE(world.Tap(Grid("1_KaiFu") + "/002/002_002"));
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xCC07));

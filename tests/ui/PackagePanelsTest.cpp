@@ -12,6 +12,7 @@
 #include "model/ActivityData.h"
 #include "model/AdvancedEquipTipData.h"
 #include "platform/widgets/UIDragScrollView.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/GameObject.h"
@@ -87,6 +88,9 @@ TEST_F(PackagePanelsTest, TheGainPanelShowsItsItemsAndConfirmPassesThePackageNum
     EXPECT_EQ(cell->itemNo(), 36000101);
     ASSERT_NE(world.FindAny(grid + "/01/CommonItemShow"), nullptr) << "the item's cell";
     EXPECT_EQ(cell->GetComponentInChildren<widgets::UIDragScrollView>(true), nullptr) << "the gain list does not drag";
+    // An item of no known kind is named in white on the cell's light plate: outlined to read there.
+    auto* name = world.FindAny(grid + "/01/Label")->GetComponent<widgets::UILabel>();
+    EXPECT_EQ(name->effectStyle, widgets::UILabel::Effect::Outline);
     EXPECT_EQ(world.LabelText(Path("PackageGainPanel", "Title")), "You got");
     EXPECT_EQ(world.LabelText(Path("PackageGainPanel", "BtnConfirm/Label")), "OK");  // no colour on the gain panel
 

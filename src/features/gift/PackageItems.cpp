@@ -78,7 +78,7 @@ void PackageItemCell::Init(int32_t itemNo, int32_t itemNum, bool needDragScroll)
     if (needDragScroll && dragTarget) dragTarget->AddComponent<widgets::UIDragScrollView>();
     engine::Transform* labelTrans = transform()->Find("Label");
     if (auto* label = labelTrans ? labelTrans->gameObject()->GetComponent<widgets::UILabel>() : nullptr) {
-        CommonUtilsDisplay::ApplyFontStyleByItemColor(colour, label, true);
+        CommonUtilsDisplay::ApplyItemNameStyleOnPlate(colour, label);
         label->set_text(gain ? XmlFile::Instance().GetFixedText("SignInUI_19", {name, std::to_string(itemNum)}) : name);
     }
 }

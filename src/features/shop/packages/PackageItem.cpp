@@ -126,7 +126,7 @@ void PackageItem::InitPackage(int32_t no, int32_t requireValue, const std::strin
         }
         widgets::UIEventListener::Get(icon)->onClick = VoidDelegate(this, &PackageItem::OnIconClick);
         if (auto* label = Under<widgets::UILabel>(icon->transform(), "NameSprite/Label")) {
-            CommonUtilsDisplay::ApplyFontStyleByItemColor(look.colour, label, true);
+            CommonUtilsDisplay::ApplyItemNameStyleOnPlate(look.colour, label);
             label->set_text(look.name);
         }
     }
