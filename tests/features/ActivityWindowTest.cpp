@@ -34,6 +34,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/ScreenCheck.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
@@ -425,6 +426,31 @@ TEST_F(ActivityWindow, ADrawOfOneItemShowsItCentred) {
     EXPECT_EQ(world.LabelText(kGamble + "Bottom/Label"),
               XmlFile::Instance().GetFixedText("Activity_28", {"4"}));
     EXPECT_TRUE(panel->gamble()->canChest);
+}
+
+// The result names take the quality palette made for parchment; on the result panel's dark ground
+// a coloured name reads by its outline, a white one by itself.
+TEST_F(ActivityWindow, AColouredResultNameReadsByItsOutlineAndAWhiteOneKeepsNone) {
+    ActivityUIPanel* panel = Open({Gamble(5, 50, {{Prop(1, 38300023), Prop(2)}})});
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(world.Tap(kGamble + "Top/5"));
+    ASSERT_TRUE(Answered(0xB129, 1));
+    ASSERT_TRUE(RunUntil([&] { return Cells("ResultItemGrid").size() == 2; }));
+    world.Advance(0.5f);
+    auto name = [&](const char* cell) {
+        engine::GameObject* go = world.FindAny(kGamble + "Top/Result/ResultItemGrid/" + cell + "/name");
+        return go ? go->GetComponent<widgets::UILabel>() : nullptr;
+    };
+    widgets::UILabel* blue = name("00Activity");
+    widgets::UILabel* white = name("01Activity");
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(blue->text(), "大体力丹");
+    EXPECT_EQ(blue->effectStyle, widgets::UILabel::Effect::Outline);
+    EXPECT_GE(widgets::ScreenCheck::ContrastRatio(blue->color(), blue->effectColor),
+              widgets::ScreenCheck::kMinContrast);
+    EXPECT_EQ(white->color(), engine::Color::white);
+    EXPECT_EQ(white->effectStyle, widgets::UILabel::Effect::None);
 }
 
 TEST_F(ActivityWindow, SevenItemsFlyInFiveARowPausingForTheHerosReveal) {

@@ -14,6 +14,8 @@
 #include "features/shop/activities/SevenDaysUIPanel.h"
 #include "net/records/RoleRecords.h"
 #include "model/RoleData.h"
+#include "platform/widgets/ScreenCheck.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "support/LogCapture.h"
 #include "tables/LoadDataFormXML.h"
@@ -288,6 +290,28 @@ TEST_F(Carnival, AnEmptyEntryOfTheLoginListIsSkippedAndItsNumberStaysUnused) {
     } restore;
     ASSERT_NE(Open(1, 1000, Week()), nullptr);
     EXPECT_EQ(Children(kLogin + "IconGrid"), (std::vector<std::string>{"00", "02", "03"}));
+    world.mgr().CloseAllUI();
+    world.Step();
+}
+
+// The cells' names take the quality palette made for parchment; on the window's dark ground a
+// coloured name reads by its outline, a white one by itself.
+TEST_F(Carnival, AColouredItemNameReadsByItsOutlineOnTheDarkWindow) {
+    ASSERT_NE(Open(1, 1000, Week()), nullptr);
+    int coloured = 0;
+    for (const std::string& grid : {kLogin + "IconGrid", kCharge + "IconGrid"})
+        for (const std::string& cell : Children(grid)) {
+            engine::GameObject* go = world.FindAny(grid + "/" + cell + "/Label");
+            auto* label = go ? go->GetComponent<widgets::UILabel>() : nullptr;
+            ASSERT_NE(label, nullptr) << cell;
+            const engine::Color c = label->color();
+            if (c.r > 0.99f && c.g > 0.99f && c.b > 0.99f) continue;
+            ++coloured;
+            EXPECT_EQ(label->effectStyle, widgets::UILabel::Effect::Outline) << label->text();
+            EXPECT_GE(widgets::ScreenCheck::ContrastRatio(c, label->effectColor), widgets::ScreenCheck::kMinContrast)
+                << label->text();
+        }
+    EXPECT_GT(coloured, 0) << "day 1 gives coloured items";
     world.mgr().CloseAllUI();
     world.Step();
 }

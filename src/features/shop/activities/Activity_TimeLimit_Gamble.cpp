@@ -11,6 +11,7 @@
 #include "features/bag/GetHeroUIPanel.h"
 #include "features/bag/NewChestUIPanel.h"
 #include "features/shop/VIP.h"
+#include "features/shop/activities/ActivityItemNames.h"
 #include "features/shop/activities/AnimationPlayOnce.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/ActivityData.h"
@@ -176,6 +177,7 @@ void Activity_TimeLimit_Gamble::InitRecommonedWarrior(const std::vector<std::str
         cell->transform()->set_localPosition(Vector3::zero);
         cell->transform()->set_localScale(Vector3::one);
         cell->ShowItemName(*no);
+        RingItemName(cell->transform(), "name");
         cell->gameObject()->SetActive(true);
     }
     if (grid) grid->Reposition();
@@ -339,6 +341,7 @@ engine::Coroutine Activity_TimeLimit_Gamble::OneByOne(std::vector<std::shared_pt
                 go->transform()->set_localPosition(Vector3(210, 210, 0));
                 go->transform()->set_localScale(Vector3::zero);
                 cell->ShowItemName(item.getItemNo());
+                RingItemName(cell->transform(), "name");
                 widgets::TweenPosition::Begin(go, kStep, target);
                 widgets::TweenScale::Begin(go, kStep, Vector3::one);
                 resultItems.emplace_back(cell);

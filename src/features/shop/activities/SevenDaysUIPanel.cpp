@@ -11,6 +11,7 @@
 #include "core/TextFormat.h"
 #include "core/TextParse.h"
 #include "features/gift/PackageItems.h"
+#include "features/shop/activities/ActivityItemNames.h"
 #include "model/ActivityData.h"
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
@@ -412,6 +413,7 @@ void SevenDaysUIPanel::FillItemGrid(widgets::UIGrid* grid, const std::string& pr
         if (item.ItemName.empty()) continue;  // an empty entry of the list
         engine::GameObject* cell = engine::Instantiate(m_ItemPrefab.get());
         if (auto* detail = cell->GetComponent<PackageDetailItem>()) detail->Init(item.GetPropNo(), item.maxNum, false);
+        RingItemName(cell->transform(), "Label");
         cell->set_name(TwoDigits(static_cast<int>(i)));
         cell->transform()->SetParent(grid->transform(), false);
         cell->transform()->set_localPosition(engine::Vector3::zero);
