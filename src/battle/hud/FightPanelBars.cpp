@@ -12,6 +12,7 @@
 #include "battle/units/Warrior.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/SpawnPool.h"
 #include "platform/widgets/UICamera.h"
@@ -166,6 +167,15 @@ Vector3 FightPanel::AnchorPoint(const Warrior* warrior) const {
     return p + Vector3(0, warrior->getWarriorData().modelHeight, 0);
 }
 
+bool FightPanel::InView(const Vector3& world) const {
+    engine::Camera* cam = engine::Camera::main();
+    if (cam == nullptr) return true;
+    const Vector3 s = cam->WorldToScreenPoint(world);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (w <= 0 || h <= 0) return true;
+    return s.z > 0 && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h;
+}
+
 void FightPanel::createWarriorUI(Warrior* warrior) {
     if (warrior == nullptr || FightMain::s_instance() == nullptr) return;
     const WarriorData& d = warrior->getWarriorData();
@@ -206,7 +216,11 @@ void FightPanel::createWarriorUI(Warrior* warrior) {
             if (tmpl == nullptr) tmpl = redHpBarObj.get();
         }
     }
-    hpBarMap.emplace_back(warrior, std::make_unique<WarriorHPBar>(warrior, tmpl, pos, named));
+    auto bar = std::make_unique<WarriorHPBar>(warrior, tmpl, pos, named);
+    // A bar whose army stands out of the camera's view (or behind it) when it is made starts
+    // hidden; the following rule shows it once the army is drawn.
+    if (!InView(AnchorPoint(warrior))) bar->disable();
+    hpBarMap.emplace_back(warrior, std::move(bar));
 }
 
 void FightPanel::initWarriorInfoBar(Warrior* warrior) {
@@ -245,8 +259,9 @@ void FightPanel::moveWarriorUI() {
     for (auto& [warrior, bar] : hpBarMap) {
         Troops* hero = warrior ? warrior->getTroops() : nullptr;
         if (warrior == nullptr || hero == nullptr || hero->GetDeath() || !bar || !bar->m_kObj) continue;
-        // A cloaked army, or one whose hero model is not drawn, shows no bar.
-        if (hero->IsCloaking || !warrior->isHpBarVisible()) {
+        // A cloaked army, or one whose hero model is not drawn, shows no bar; nor does one out of
+        // the camera's view (behind it, or beside it), whose bar would land off the screen.
+        if (hero->IsCloaking || !warrior->isHpBarVisible() || !InView(AnchorPoint(warrior))) {
             bar->disable();
             continue;
         }
