@@ -323,7 +323,7 @@ TEST_F(FightPanelTest, ABarMadeForAnArmyOutOfTheCamerasViewStartsHidden) {
     Warrior* seen = ArmyAt("red 7 2 1 20001 -", ahead);
     Warrior* back = ArmyAt("red 8 2 1 20001 -", behind);
     Warrior* side = ArmyAt("red 9 2 1 20001 -", aside);
-    ASSERT_TRUE(Panel()->InView(ahead));
+    ASSERT_TRUE(Panel()->BarInView(ahead));
     auto shown = [](const Warrior* w) {
         const FightPanel::WarriorHPBar* bar = Panel()->GetHpBar(w);
         return bar && bar->m_kObj && bar->m_kObj->activeSelf();
