@@ -311,7 +311,11 @@ struct GameWorld::State {
             army->setId(id);
             army->setSide(0);
             army->setHeroNo(heroNo);
-            army->setDeployStatus(k == 0 ? 1 : 2);
+            // The main army stands at deploy position 1; the others fill positions 2 to 5, whose
+            // vice heroes form skill group 2 (positions 2, 3) and group 3 (positions 4, 5).
+            const uint8_t deploy = static_cast<uint8_t>(std::min<size_t>(k + 1, 5));
+            army->setDeployStatus(deploy);
+            army->setGroup(deploy == 1 ? 0 : (deploy <= 3 ? 2 : 3));
             army->setEMiliType(1);
             army->setHp(a.hp);
             army->setCurrHp(a.hp);

@@ -135,6 +135,9 @@ public:
     engine::Ref<BossWarningEffect> mBossWarningEffect;
     // A world point on the HUD plane (centre (0, 0)); unchanged without a main camera.
     engine::Vector3 SwitchVector(const engine::Vector3& world) const;
+    // Whether an HP bar at this world point lies wholly on the screen, in front of the main
+    // camera (true without a camera).
+    bool BarInView(const engine::Vector3& world) const;
     // The spawn pool named poolName, created with its holder poolName + "Pool" under the
     // template's parent when missing, with a prefab pool for the template preloaded.
     static kits::SpawnPool* CreatePool(engine::Transform* prefab, const std::string& poolName, int preloadAmount);

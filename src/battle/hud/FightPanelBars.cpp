@@ -12,6 +12,7 @@
 #include "battle/units/Warrior.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/SpawnPool.h"
 #include "platform/widgets/UICamera.h"
@@ -28,6 +29,8 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kBarRange = 30.0f;  // bars of armies farther from the selected hero hide
+constexpr float kBarHalfWidth = 30.0f;   // half the bars' width
+constexpr float kBarHalfHeight = 24.0f;  // from a bar's point to the top of its name
 
 BattleWarriors* Registry() {
     FightMain* root = FightMain::s_instance();
@@ -166,6 +169,18 @@ Vector3 FightPanel::AnchorPoint(const Warrior* warrior) const {
     return p + Vector3(0, warrior->getWarriorData().modelHeight, 0);
 }
 
+bool FightPanel::BarInView(const Vector3& world) const {
+    engine::Camera* cam = engine::Camera::main();
+    if (cam == nullptr) return true;
+    const Vector3 s = cam->WorldToScreenPoint(world);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (w <= 0 || h <= 0 || rectWidth <= 0 || rectHeight <= 0) return true;
+    // Room for the bar around its point: half its width each side, its name above, its soldier
+    // bar below (units of the HUD plane, turned into screen pixels).
+    const float mx = kBarHalfWidth * w / rectWidth, my = kBarHalfHeight * h / rectHeight;
+    return s.z > 0 && s.x >= mx && s.x <= w - mx && s.y >= my && s.y <= h - my;
+}
+
 void FightPanel::createWarriorUI(Warrior* warrior) {
     if (warrior == nullptr || FightMain::s_instance() == nullptr) return;
     const WarriorData& d = warrior->getWarriorData();
@@ -206,7 +221,11 @@ void FightPanel::createWarriorUI(Warrior* warrior) {
             if (tmpl == nullptr) tmpl = redHpBarObj.get();
         }
     }
-    hpBarMap.emplace_back(warrior, std::make_unique<WarriorHPBar>(warrior, tmpl, pos, named));
+    auto bar = std::make_unique<WarriorHPBar>(warrior, tmpl, pos, named);
+    // A bar whose army stands out of the camera's view (or behind it) when it is made starts
+    // hidden; the following rule shows it once the army is drawn.
+    if (!BarInView(AnchorPoint(warrior))) bar->disable();
+    hpBarMap.emplace_back(warrior, std::move(bar));
 }
 
 void FightPanel::initWarriorInfoBar(Warrior* warrior) {
@@ -245,8 +264,9 @@ void FightPanel::moveWarriorUI() {
     for (auto& [warrior, bar] : hpBarMap) {
         Troops* hero = warrior ? warrior->getTroops() : nullptr;
         if (warrior == nullptr || hero == nullptr || hero->GetDeath() || !bar || !bar->m_kObj) continue;
-        // A cloaked army, or one whose hero model is not drawn, shows no bar.
-        if (hero->IsCloaking || !warrior->isHpBarVisible()) {
+        // A cloaked army, or one whose hero model is not drawn, shows no bar; nor does one out of
+        // the camera's view (behind it, or beside it), whose bar would land off the screen.
+        if (hero->IsCloaking || !warrior->isHpBarVisible() || !BarInView(AnchorPoint(warrior))) {
             bar->disable();
             continue;
         }

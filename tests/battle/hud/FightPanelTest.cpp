@@ -306,9 +306,49 @@ TEST_F(FightPanelTest, EachArmyKindGetsItsBar) {
     }
 }
 
+TEST_F(FightPanelTest, ABarMadeForAnArmyOutOfTheCamerasViewStartsHidden) {
+    ASSERT_NE(Enter(BattleState::PVE, 11), nullptr);
+    world_.Step();
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    engine::Transform* view = cam->transform();
+    // One army on the ground ahead of the camera, one behind it, one far to its side: the last
+    // two map to points off the screen (behind the camera, mirrored ones), far from where they stand.
+    Vector3 ahead = view->position() + view->forward() * 15.0f;
+    ahead.y = 0;
+    Vector3 behind = view->position() - view->forward() * 15.0f;
+    behind.y = 0;
+    const Vector3 aside = ahead + view->right() * 500.0f;
+    ArmyAt("blue 6 2 1 20001 -", ahead, [](WarriorData& d) { d.isMain = true; });
+    Warrior* seen = ArmyAt("red 7 2 1 20001 -", ahead);
+    Warrior* back = ArmyAt("red 8 2 1 20001 -", behind);
+    Warrior* side = ArmyAt("red 9 2 1 20001 -", aside);
+    ASSERT_TRUE(Panel()->BarInView(ahead));
+    auto shown = [](const Warrior* w) {
+        const FightPanel::WarriorHPBar* bar = Panel()->GetHpBar(w);
+        return bar && bar->m_kObj && bar->m_kObj->activeSelf();
+    };
+    EXPECT_TRUE(shown(seen));
+    EXPECT_FALSE(shown(back));
+    EXPECT_FALSE(shown(side));
+    // Following: the army that walks behind the camera loses its bar, and gets it back when it
+    // comes into view again within reach of the selected army.
+    seen->getTroops()->GetTransform()->set_position(behind);
+    MessageDispatcher::Instance().FireWarriorMove();
+    EXPECT_FALSE(shown(seen));
+    world_.Step();
+    seen->getTroops()->GetTransform()->set_position(ahead);
+    MessageDispatcher::Instance().FireWarriorMove();
+    EXPECT_TRUE(shown(seen));
+}
+
 TEST_F(FightPanelTest, BarsFollowTheirArmiesWithinThirtyUnitsOncePerFrame) {
     ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
     world_.Step();
+    // The camera looks down on the whole field, so no army here stands behind it.
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    engine::Camera::main()->transform()->set_position(Vector3(15, 120, 15));
+    engine::Camera::main()->transform()->set_rotation(engine::Quaternion::Euler(90, 0, 0));
     ArmyAt("blue 7 2 1 20001 -", Vector3(0, 0, 0), [](WarriorData& d) { d.isMain = true; });
     Warrior* near = ArmyAt("red 8 2 1 20001 -", Vector3(30, 0, 0));
     Warrior* far = ArmyAt("red 9 2 1 20001 -", Vector3(30.01f, 0, 0));

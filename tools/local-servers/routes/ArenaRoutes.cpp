@@ -19,7 +19,8 @@ std::vector<peers::arena::Army> Armies(const std::vector<WorldArmy>& armies, int
         peers::arena::Army army;
         army.id = firstId + static_cast<int64_t>(k);
         army.heroNo = a.heroNo;
-        army.deploy = static_cast<uint8_t>(k + 1);
+        army.deploy = static_cast<uint8_t>(std::min<size_t>(k + 1, 5));
+        army.group = army.deploy == 1 ? 0 : (army.deploy <= 3 ? 2 : 3);
         army.hp = a.hp;
         army.attack = a.attack;
         army.ad = a.ad;
