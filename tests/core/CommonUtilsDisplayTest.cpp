@@ -3,10 +3,13 @@
 // models placed before the model cameras from the bundled resources.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <regex>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "core/REZIRurizoDivev.h"
@@ -178,6 +181,19 @@ TEST_F(DisplayTest, IconAtlasByPrefix) {
     }
     EXPECT_NE(CommonUtilsDisplay::GetItemIconAtlasByNo("36000001")->GetSprite("36000001"), nullptr);
     EXPECT_EQ(CommonUtilsDisplay::GetItemIconAtlasByNo("36000001"), CommonUtilsDisplay::GetItemIconAtlasByNo("36000002"));
+}
+
+// Every item of the bundled Prop table shows a picture in an item cell: its icon's name leads to
+// an atlas that holds it (the club badges "1".."4" are drawn by the club screens from their own).
+TEST_F(DisplayTest, EveryBundledItemIconIsInTheAtlasItsNameLeadsTo) {
+    std::vector<std::string> missing;
+    for (const PropInfo& prop : XmlFile::Instance().GetAllPropInfo()) {
+        if (prop.icon.size() < 3 && !prop.icon.empty() && std::isdigit(static_cast<unsigned char>(prop.icon[0]))) continue;
+        auto atlas = CommonUtilsDisplay::GetItemIconAtlasByNo(prop.icon);
+        if (atlas == nullptr || atlas->GetSprite(prop.icon) == nullptr)
+            missing.push_back(std::to_string(prop.no) + " " + prop.icon);
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 // ---- colours, durations, numbers ------------------------------------------------------------

@@ -566,8 +566,14 @@ std::optional<ScreenExceptions> ScreenExceptions::Parse(std::string_view text, s
         if (rule.reason.empty()) return fail("no reason");
         std::istringstream words{std::string(line.substr(0, colon))};
         std::string extra;
-        if (!(words >> rule.kind >> rule.path)) return fail("needs KIND PATH [PICTURE]");
-        if (words >> rule.picture && words >> extra) return fail("more than KIND PATH [PICTURE]");
+        if (!(words >> rule.kind >> rule.path)) return fail("needs KIND PATH [over PATH] [PICTURE]");
+        if (words >> rule.picture && rule.picture == "over") {
+            if (rule.kind != "overlap") return fail("\"over PATH\" is for overlap rules only");
+            if (!(words >> rule.over)) return fail("\"over\" needs the path of the label beneath");
+            rule.picture.clear();
+            words >> rule.picture;
+        }
+        if (!rule.picture.empty() && words >> extra) return fail("more than KIND PATH [over PATH] [PICTURE]");
         if (std::find(kKinds.begin(), kKinds.end(), rule.kind) == kKinds.end()) return fail("unknown kind " + rule.kind);
         list.rules_.push_back(std::move(rule));
     }
@@ -592,6 +598,13 @@ const ScreenExceptions::Rule* ScreenExceptions::Match(const ScreenFinding& findi
     for (Rule& rule : rules_) {
         if (rule.kind != finding.kind || !Glob(rule.path, finding.path)) continue;
         if (!rule.picture.empty() && !Glob(rule.picture, file)) continue;
+        if (!rule.over.empty()) {
+            // An overlap's detail reads "over PATH by W x H": PATH is the label beneath.
+            const std::string_view detail = finding.detail;
+            const size_t by = detail.rfind(" by ");
+            if (!detail.starts_with("over ") || by == std::string_view::npos || !Glob(rule.over, detail.substr(5, by - 5)))
+                continue;
+        }
         ++rule.matched;
         return &rule;
     }

@@ -75,13 +75,13 @@ public:
     static std::string PathOf(const engine::Transform* t);
 };
 
-// The reviewed findings: one rule a line, "KIND PATH [PICTURE]: REASON", PATH and PICTURE
-// patterns where '*' stands for any run of characters and '?' for one; '#' starts a comment
-// line. A finding a rule matches is reviewed (logged with the reason), not a fault.
+// The reviewed findings: one rule a line, "KIND PATH [over PATH] [PICTURE]: REASON", PATH and
+// PICTURE patterns where '*' stands for any run of characters and '?' for one ("over PATH", for
+// overlap rules, names the label beneath); '#' starts a comment line. A finding a rule matches is reviewed (logged with the reason), not a fault.
 class ScreenExceptions {
 public:
     struct Rule {
-        std::string kind, path, picture, reason;
+        std::string kind, path, over, picture, reason;
         int line = 0;
         int matched = 0;  // findings it matched so far
     };

@@ -404,9 +404,10 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
         "# reviewed\n"
         "\n"
         "overlap MainPanel/Hud/*  : the badge sits on the icon on purpose\n"
-        "hidden Fight*/Skill? 0*-FightMain.png: drawn under the cover until the fight starts\r\n");
+        "hidden Fight*/Skill? 0*-FightMain.png: drawn under the cover until the fight starts\r\n"
+        "overlap FightPanel/* over FightPanel/Bars/* *-fight.png: the bars follow their armies under the HUD\n");
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->rules().size(), 2u);
+    ASSERT_EQ(list->rules().size(), 3u);
     EXPECT_EQ(list->rules()[0].reason, "the badge sits on the icon on purpose");
     EXPECT_EQ(list->rules()[0].line, 3);
     const widgets::ScreenFinding badge{"overlap", "MainPanel/Hud/Mail/Count", "with ...", "MainPanel"};
@@ -418,14 +419,24 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
     EXPECT_EQ(list->Match({"hidden", "FightPanel/Skill12", "", ""}, "012-frame80-FightMain.png"), nullptr);
     EXPECT_EQ(list->rules()[0].matched, 1);
     EXPECT_EQ(list->rules()[1].matched, 1);
+    // "over PATH" names the label beneath, read from the overlap's detail.
+    const widgets::ScreenFinding onBar{"overlap", "FightPanel/Kills/Count", "over FightPanel/Bars/Red/Name by 7x2", "FightPanel"};
+    const widgets::ScreenFinding onHp{"overlap", "FightPanel/Wave", "over FightPanel/Hp/Label by 20x10", "FightPanel"};
+    EXPECT_NE(list->Match(onBar, "023-frame615-fight.png"), nullptr);
+    EXPECT_EQ(list->Match(onHp, "023-frame615-fight.png"), nullptr);  // another label beneath
+    EXPECT_EQ(list->Match(onBar, "023-frame615-StagePanel.png"), nullptr);
+    EXPECT_EQ(list->rules()[2].matched, 1);
 
     const std::pair<const char*, const char*> bad[] = {
         {"overlap A/B", "line 1: no \": REASON\""},
         {"overlap A/B:", "line 1: no \": REASON\""},
         {"overlap A/B:  ", "line 1: no \": REASON\""},
         {"\nblurry A/B: why", "line 2: unknown kind blurry"},
-        {"hidden: why", "line 1: needs KIND PATH [PICTURE]"},
-        {"hidden A B C: why", "line 1: more than KIND PATH [PICTURE]"},
+        {"hidden: why", "line 1: needs KIND PATH [over PATH] [PICTURE]"},
+        {"hidden A B C: why", "line 1: more than KIND PATH [over PATH] [PICTURE]"},
+        {"hidden A over B: why", "line 1: \"over PATH\" is for overlap rules only"},
+        {"overlap A over: why", "line 1: \"over\" needs the path of the label beneath"},
+        {"overlap A over B C D: why", "line 1: more than KIND PATH [over PATH] [PICTURE]"},
     };
     for (auto [text, why] : bad) {
         std::string error;
