@@ -1071,6 +1071,35 @@ TEST_F(LocalServers, AStageStartsIsReportedWonAndOpensTheNextStage) {
     EXPECT_NE(link.servers.output().find("answered 0xAA06, 0xA517\n"), std::string::npos) << link.servers.output();
 }
 
+// A sweep of a three-star stage brings, for each run, what a won fight on it brings (the bundled
+// stage fight: 2 of 38100001, 500 silver, 120 experience), each prize marked with its run.
+TEST_F(LocalServers, EachSweepRunBringsTheStageFightsItemsSilverAndExperience) {
+    GameLink link(root, {"--world", (World().parent_path() / "world-boss.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    // SweepReq: chapter type 1, chapter 1, stage 10101, 5 times.
+    ASSERT_TRUE(link.Send(0xA511, pvetest::Wire().u8(1).i32(1).i32(10101).u8(5).b));
+    const pvetest::Bytes reply = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(reply), 0xA512);
+    Body sweep{reply};
+    EXPECT_EQ(sweep.i32(), 1);
+    ASSERT_EQ(sweep.i32(), 15);
+    for (int run = 1; run <= 5; ++run) {
+        SCOPED_TRACE(run);
+        const std::tuple<const char*, int32_t, uint8_t> want[] = {{"38100001", 2, 0}, {"money", 500, 1}, {"exp", 120, 2}};
+        for (auto [no, num, kind] : want) {
+            EXPECT_EQ(sweep.str(), no);
+            EXPECT_EQ(sweep.i32(), num);
+            EXPECT_EQ(sweep.u8(), kind);
+            EXPECT_EQ(sweep.u8(), run);
+        }
+    }
+    EXPECT_EQ(sweep.u8(), 1);
+    EXPECT_EQ(sweep.i32(), 1);
+    EXPECT_EQ(sweep.i32(), 10101);
+    EXPECT_EQ(sweep.i32(), 5) << "ten challenges, five left";
+    EXPECT_EQ(sweep.i32(), 5);
+}
+
 // A stage report says winSide 0 whatever happened: the server judges it from the own army lines
 // (the main hero's army 11 and army 12 of the bundled world; enemies left standing decide
 // nothing). A win gives the stars and the stage list follows; a loss gives no stars.

@@ -301,7 +301,26 @@ std::vector<Route> GameWorld::Routes() {
             return Replies{{0xA512, r}};
         }
         stage->challengesLeft -= times;
-        return Replies{{0xA512, peers::stage::SweepReply(stage->type, stage->chapter, stage->no, stage->challengesLeft, times)}};
+        // Each run brings what a won fight on the stage brings: its items, silver and experience.
+        auto reply = peers::stage::SweepReply(stage->type, stage->chapter, stage->no, stage->challengesLeft, times);
+        game::RecordList<game::BattlePrize> prizes;
+        const WorldFight& fight = s->world.stageFight;
+        for (int32_t run = 1; run <= times; ++run) {
+            auto prize = [&](const std::string& no, int32_t num, uint8_t kind) {
+                auto p = std::make_shared<game::BattlePrize>();
+                p->setNo(no);
+                p->setNum(num);
+                p->setItemType(kind);
+                p->setSweep(static_cast<uint8_t>(run));
+                prizes.push_back(p);
+            };
+            for (const WorldPrize& p : fight.prizes) prize(std::to_string(p.itemNo), p.count, 0);
+            if (fight.money > 0) prize("money", fight.money, 1);
+            if (fight.exp > 0) prize("exp", fight.exp, 2);
+        }
+        reply->setPrizeNum(static_cast<int32_t>(prizes.size()));
+        reply->setPrize(std::move(prizes));
+        return Replies{{0xA512, reply}};
     });
     Add<game::FightNumReq>(routes, 0xD120, "stages", [s](const game::FightNumReq& req) {
         WorldStage* stage = s->Stage(req.getChapterType(), req.getChapterNo(), req.getBattleNo());
