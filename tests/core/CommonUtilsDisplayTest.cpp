@@ -3,7 +3,6 @@
 // models placed before the model cameras from the bundled resources.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -184,11 +183,12 @@ TEST_F(DisplayTest, IconAtlasByPrefix) {
 }
 
 // Every item of the bundled Prop table shows a picture in an item cell: its icon's name leads to
-// an atlas that holds it (the club badges "1".."4" are drawn by the club screens from their own).
+// an atlas that holds it (props of type 2 are the club badges, drawn by the club screens from
+// their own atlas).
 TEST_F(DisplayTest, EveryBundledItemIconIsInTheAtlasItsNameLeadsTo) {
     std::vector<std::string> missing;
     for (const PropInfo& prop : XmlFile::Instance().GetAllPropInfo()) {
-        if (prop.icon.size() < 3 && !prop.icon.empty() && std::isdigit(static_cast<unsigned char>(prop.icon[0]))) continue;
+        if (prop.type == PropInfo::PropType::Cmelia) continue;
         auto atlas = CommonUtilsDisplay::GetItemIconAtlasByNo(prop.icon);
         if (atlas == nullptr || atlas->GetSprite(prop.icon) == nullptr)
             missing.push_back(std::to_string(prop.no) + " " + prop.icon);

@@ -171,7 +171,7 @@ TEST_F(CommonItemTipsPanelTest, AnOwnedStrengthenedPieceWithTwoGemsReadsAsAPlaye
         EXPECT_EQ(Shown(gems + std::to_string(sub)), sub == 11 || sub == 12) << sub;
     EXPECT_EQ(Text(gems + "11/Value"), T("string_14", "200"));
     EXPECT_EQ(Text(gems + "12/Value"), T("string_14", "40"));
-    EXPECT_EQ(world.SpriteName(std::string(kPanel) + gems + "12/Sprite"), "gem_attack_1");
+    EXPECT_EQ(world.SpriteName(std::string(kPanel) + gems + "12/Sprite"), "384200002");  // the attack gem's icon
 
     // The cell of the piece ignores taps.
     engine::Transform* item = tips->itemTra.get();
