@@ -304,20 +304,7 @@ std::vector<Route> GameWorld::Routes() {
         // Each run brings what a won fight on the stage brings: its items, silver and experience.
         auto reply = peers::stage::SweepReply(stage->type, stage->chapter, stage->no, stage->challengesLeft, times);
         game::RecordList<game::BattlePrize> prizes;
-        const WorldFight& fight = s->world.stageFight;
-        for (int32_t run = 1; run <= times; ++run) {
-            auto prize = [&](const std::string& no, int32_t num, uint8_t kind) {
-                auto p = std::make_shared<game::BattlePrize>();
-                p->setNo(no);
-                p->setNum(num);
-                p->setItemType(kind);
-                p->setSweep(static_cast<uint8_t>(run));
-                prizes.push_back(p);
-            };
-            for (const WorldPrize& p : fight.prizes) prize(std::to_string(p.itemNo), p.count, 0);
-            if (fight.money > 0) prize("money", fight.money, 1);
-            if (fight.exp > 0) prize("exp", fight.exp, 2);
-        }
+        for (int32_t run = 1; run <= times; ++run) State::AddPrizes(prizes, s->world.stageFight, static_cast<uint8_t>(run));
         reply->setPrizeNum(static_cast<int32_t>(prizes.size()));
         reply->setPrize(std::move(prizes));
         return Replies{{0xA512, reply}};

@@ -340,21 +340,28 @@ struct GameWorld::State {
     // (0xA517) after it; lost, or a stage the role has not reached, the reply without prizes.
     Replies StageEnd(int32_t type, const std::string& mode, bool won, const std::string& starNo);
 
-    // The end reply of a won fight: the stars met and the fight's prizes.
-    static std::shared_ptr<game::FightEndResp> Won(int32_t type, const WorldFight& fight, const std::string& starNo) {
-        auto r = peers::stage::FightEndReply(fight.starsMet, starNo, 0);
-        r->setFightType(type);
-        game::RecordList<game::BattlePrize> prizes;
+    // What a won fight brings, appended to `prizes`: its items, then silver and experience (item
+    // types 0, 1 and 2), each marked with the sweep run that won it (0 for a fought win).
+    static void AddPrizes(game::RecordList<game::BattlePrize>& prizes, const WorldFight& fight, uint8_t run) {
         auto prize = [&](const std::string& no, int32_t num, uint8_t kind) {
             auto p = std::make_shared<game::BattlePrize>();
             p->setNo(no);
             p->setNum(num);
             p->setItemType(kind);
+            p->setSweep(run);
             prizes.push_back(p);
         };
         for (const WorldPrize& p : fight.prizes) prize(std::to_string(p.itemNo), p.count, 0);
         if (fight.money > 0) prize("money", fight.money, 1);
         if (fight.exp > 0) prize("exp", fight.exp, 2);
+    }
+
+    // The end reply of a won fight: the stars met and the fight's prizes.
+    static std::shared_ptr<game::FightEndResp> Won(int32_t type, const WorldFight& fight, const std::string& starNo) {
+        auto r = peers::stage::FightEndReply(fight.starsMet, starNo, 0);
+        r->setFightType(type);
+        game::RecordList<game::BattlePrize> prizes;
+        AddPrizes(prizes, fight, 0);
         r->setPrizeNum(static_cast<int32_t>(prizes.size()));
         r->setPrize(std::move(prizes));
         game::RecordList<game::BattlePrize> cards;
