@@ -410,7 +410,7 @@ bool PlayScript::ReadyToPress(engine::GameObject* go, const engine::Vector2& at,
         // A panel still being filled (its rows coming in one by one) takes its taps once full;
         // one that never stops is pressed after kFillTimeOut.
         const auto* panel = t->gameObject()->GetComponent<widgets::UIPanel>();
-        if (panel && engine::Time::realtimeSinceStartupAsDouble() - startedAt_ < kFillTimeOut &&
+        if (panel && engine::Time::pacedTimeAsDouble() - pacedStartedAt_ < kFillTimeOut &&
             widgets::PanelScreenshots::Filling(*panel)) {
             why_ = "filling (a timed step runs in " + Printable(t->gameObject()->name()) + ")";
             return false;
@@ -444,6 +444,7 @@ PlayScript::State PlayScript::BeforeFrame() {
         if (!started_) {
             started_ = true;
             startedAt_ = step.kind == Step::Kind::Seconds ? engine::Time::timeAsDouble() : wall;
+            pacedStartedAt_ = engine::Time::pacedTimeAsDouble();
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.text);
         }
         const bool late = wall - startedAt_ > step.seconds;
@@ -451,8 +452,9 @@ PlayScript::State PlayScript::BeforeFrame() {
         // picture shows it at rest (a press may close it), for at most kFillTimeOut.
         auto screenSettling = [&] {
             if (!pressReady_ || pressReady_()) return false;
-            if (pressHeldSince_ < 0) pressHeldSince_ = wall;
-            if (wall - pressHeldSince_ >= kFillTimeOut) return false;
+            const double paced = engine::Time::pacedTimeAsDouble();
+            if (pressHeldSince_ < 0) pressHeldSince_ = paced;
+            if (paced - pressHeldSince_ >= kFillTimeOut) return false;
             why_ = "a screen that opened is still settling";
             return true;
         };
@@ -466,7 +468,7 @@ PlayScript::State PlayScript::BeforeFrame() {
         if (step.kind == Step::Kind::Shot) {
             // Without pictures too, so a script plays the same with and without them.
             const bool settled = (!shotReady_ || shotReady_()) && device::RunLoop::RunningAnimations() == 0;
-            const bool capped = wall - startedAt_ >= kShotSettleSeconds;
+            const bool capped = engine::Time::pacedTimeAsDouble() - pacedStartedAt_ >= kShotSettleSeconds;
             if (!settled && !capped) return state_;
             if (!settled)
                 engine::Debug::Log("play: line " + std::to_string(step.line) + ": not settled after " +

@@ -46,7 +46,9 @@
 // it is visible; a tap or type waits until no device animation runs, for at most kFillTimeOut;
 // a tap goes through hit testing, a type step taps the field and types through the
 // system keyboard, then presses return). Time-outs are wall-clock time (the network runs
-// meanwhile). A step that is not met within its time-out fails the script with its line number
+// meanwhile); the waits for the game's screens to settle or fill (kShotSettleSeconds, and
+// kFillTimeOut but for device animations, which run on real time) are paced time
+// (engine::Time::pacedTimeAsDouble), so that long frames do not cut them short. A step that is not met within its time-out fails the script with its line number
 // and why (not there, disabled, hidden, moving, covered by what), then logs the open panels and
 // the deepest part of its path that was found with what lies under it. Each step is logged when
 // it starts, a wait (wait, scene, closed) also when it is met.
@@ -141,7 +143,8 @@ private:
     std::function<void(const std::string&)> shooter_;
     std::function<void()> beforeInput_;
     std::function<bool()> pressReady_;
-    double pressHeldSince_ = -1.0;  // wall seconds since a ready press waits for the screen (-1: not)
+    double pressHeldSince_ = -1.0;  // paced time since a ready press waits for the screen (-1: not)
+    double pacedStartedAt_ = 0.0;   // paced time (engine::Time::pacedTimeAsDouble) the step started
 };
 
 }  // namespace app

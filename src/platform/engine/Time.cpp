@@ -17,6 +17,7 @@ double MachineSeconds() { return std::chrono::duration<double>(Clock::now() - gS
 
 double Time::time_ = 0.0;
 double Time::unscaledTime_ = 0.0;
+double Time::pacedTime_ = 0.0;
 float Time::deltaTime_ = 0.0f;
 float Time::unscaledDeltaTime_ = 0.0f;
 float Time::timeScale_ = 1.0f;
@@ -77,6 +78,7 @@ void Time::AdvanceRealTime(double seconds) {
 void Time::Reset() {
     time_ = 0.0;
     unscaledTime_ = 0.0;
+    pacedTime_ = 0.0;
     deltaTime_ = 0.0f;
     unscaledDeltaTime_ = 0.0f;
     timeScale_ = 1.0f;
@@ -96,7 +98,9 @@ void Time::BeginFrame() {
     lastFrameReal_ = now;
     unscaledTime_ = now;
     unscaledDeltaTime_ = static_cast<float>(real);
-    double scaled = std::min(real, static_cast<double>(maximumDeltaTime_)) * timeScale_;
+    const double capped = std::min(real, static_cast<double>(maximumDeltaTime_));
+    pacedTime_ += capped;
+    double scaled = capped * timeScale_;
     deltaTime_ = static_cast<float>(scaled);
     time_ += scaled;
     ++frameCount_;

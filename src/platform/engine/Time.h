@@ -4,7 +4,10 @@
 //
 // Game time (time, deltaTime) is real frame time multiplied by timeScale, with deltaTime capped
 // at maximumDeltaTime so that a long stall does not jump the game. Unscaled values are real
-// frame time. realtimeSinceStartup is the clock itself and also moves between frames.
+// frame time. realtimeSinceStartup is the clock itself and also moves between frames. The paced
+// time counts each frame's real length up to maximumDeltaTime, whatever timeScale: the time a
+// player watching the screen has had, paused or not, that a starved machine does not run ahead
+// of what the game has shown (waits for a screen to settle read it).
 //
 // The clock is either the machine's steady clock or a test clock: with SetTestClock(frameTime)
 // every frame lasts exactly frameTime of real time, and real time can be pushed forward on its
@@ -29,6 +32,7 @@ public:
     static float realtimeSinceStartup();                                     // now, also between frames
     static double realtimeSinceStartupAsDouble();
     static int frameCount() { return frameCount_; }                          // frames begun so far
+    static double pacedTimeAsDouble() { return pacedTime_; }                  // see above
 
     // ---- clock control (Runtime, the executable, the test world) ----
     // Every frame lasts exactly frameTime seconds of real time; real time starts at 0.
@@ -48,6 +52,7 @@ public:
 private:
     static double time_;
     static double unscaledTime_;
+    static double pacedTime_;
     static float deltaTime_;
     static float unscaledDeltaTime_;
     static float timeScale_;

@@ -110,21 +110,26 @@ bool PanelScreenshots::Settled(const UIPanel& panel) {
         for (engine::Animation* a : t->gameObject()->GetComponents<engine::Animation>())
             if (Running(*a) && a->isPlaying()) return false;
     }
+    return !Moving(panel);
+}
+
+bool PanelScreenshots::Moving(const UIPanel& panel) {
+    for (engine::Transform* t = panel.transform(); t != nullptr; t = t->parent())
+        for (UITweener* tw : t->gameObject()->GetComponents<UITweener>())
+            if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
     // Below it: a one-shot tween is an opening still under way (a looping one never ends).
     for (UITweener* tw : panel.gameObject()->GetComponentsInChildren<UITweener>())
-        if (Running(*tw) && tw->style == UITweener::Style::Once) return false;
-    if (KitTweenUnderWay(*panel.gameObject())) return false;
-    // Nor while a one-shot tween runs in another open panel: a cover fading out over it, a
-    // screen sliding away beside it.
+        if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
+    if (KitTweenUnderWay(*panel.gameObject())) return true;
+    // So is a one-shot tween in another open panel: a cover fading out over it, a screen
+    // sliding away beside it or a tip sliding in.
     for (UIPanel* other : UIPanel::list()) {
         if (other == &panel || !other->gameObject()->activeInHierarchy()) continue;
-        for (UITweener* tw : other->gameObject()->GetComponents<UITweener>())
-            if (Running(*tw) && tw->style == UITweener::Style::Once) return false;
         for (UITweener* tw : other->gameObject()->GetComponentsInChildren<UITweener>())
-            if (Running(*tw) && tw->style == UITweener::Style::Once) return false;
-        if (KitTweenUnderWay(*other->gameObject())) return false;
+            if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
+        if (KitTweenUnderWay(*other->gameObject())) return true;
     }
-    return true;
+    return false;
 }
 
 bool PanelScreenshots::Filling(const UIPanel& panel) {
@@ -330,7 +335,7 @@ std::optional<std::filesystem::path> PanelScreenshots::Shoot(long long frame, st
 }
 
 std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame) {
-    const double gameNow = engine::Time::timeAsDouble(), realNow = engine::Time::unscaledTimeAsDouble();
+    const double paced = engine::Time::pacedTimeAsDouble();
     std::unordered_set<int> now;
     std::vector<UIPanel*> opened, covers;
     bool replyOutstanding = false;
@@ -358,7 +363,7 @@ std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame)
             inner = outerSet.count(outer) != 0;
             t = outer->transform();
         }
-        if (!inner) pending_.push_back({p->GetInstanceID(), gameNow, realNow, gameNow, realNow});
+        if (!inner) pending_.push_back({p->GetInstanceID(), paced, paced});
     }
     // The panels ready now, in the order they opened: one picture for them all.
     std::vector<UIPanel*> ready;
@@ -377,15 +382,21 @@ std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame)
         bool underCover = Covered(*p);
         for (const UIPanel* c : covers)
             underCover = underCover || (!Inside(p->transform(), c->transform()) && !Inside(c->transform(), p->transform()));
-        if (underCover && std::max(gameNow - it->openedGameAt, realNow - it->openedRealAt) < kMaxCoverSeconds - 1e-6) {
-            it->gameAt = gameNow, it->realAt = realNow, it->steady = 0;
+        if (underCover && paced - it->openedAt < kMaxCoverSeconds - 1e-6) {
+            it->at = paced, it->steady = 0;
             ++it;
             continue;
         }
-        const double waited = std::max(gameNow - it->gameAt, realNow - it->realAt);
+        const double waited = paced - it->at;
         // A small allowance: the frame that ends the wait may start a hair early in floats.
         const bool capped = waited >= kMaxSettleSeconds - 1e-6;
         if (!capped && (replyOutstanding || it->steady < kSteadyFrames || !Settled(*p) || Filling(*p))) {
+            ++it;
+            continue;
+        }
+        // Past the cap, a one-shot tween under way still ends by itself: waited for up to the
+        // cap again, so the picture does not catch a screen halfway through its entrance.
+        if (capped && waited < 2 * kMaxSettleSeconds - 1e-6 && Moving(*p)) {
             ++it;
             continue;
         }

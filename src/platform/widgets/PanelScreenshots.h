@@ -18,8 +18,11 @@
 //   to kMaxCoverSeconds after it opened;
 // - its widgets (name, place and size on screen to a quarter pixel, colour, depth, text or
 //   sprite of every active one) the same for kSteadyFrames frames in a row;
-// or once kMaxSettleSeconds of game time (or of real time, while the game is paused) have
-// passed since it opened or was last covered. A panel that closes before it settles is not shot, nor is a wait
+// or once kMaxSettleSeconds of paced time (Time::pacedTimeAsDouble: each frame's real length up
+// to the game's longest step, paused or not, so a starved machine's long frames do not end the
+// wait before the game has shown it) have passed since it opened or was last covered; past that
+// cap a one-shot tween under way (on it or in another open panel: a tip sliding in) is still
+// waited for, up to the cap again. A panel that closes before it settles is not shot, nor is a wait
 // panel ever. Panels ready in the same frame share one picture. ShootPending shoots the panels
 // still waiting at once (before the play script presses on the screen); Shoot takes a picture
 // at once (the play script's `shot NAME`).
@@ -120,6 +123,9 @@ public:
     static std::string FileName(std::string_view objectName);
     // Whether nothing animates the panel's look: see above.
     static bool Settled(const UIPanel& panel);
+    // Whether a one-shot tween is under way on the panel, its parents or below it, or in another
+    // open panel (kits tweens too): a move that ends by itself.
+    static bool Moving(const UIPanel& panel);
     // Whether another screen drawn after the panel covers the whole screen: see above.
     static bool Covered(const UIPanel& panel);
     // Whether the panel is a screen (lies under the interface camera's root): see above.
@@ -134,8 +140,8 @@ public:
 private:
     struct Pending {
         int id = 0;
-        double gameAt = 0, realAt = 0;  // when it opened, or was last covered
-        double openedGameAt = 0, openedRealAt = 0;  // when it opened
+        double at = 0;        // paced time (Time::pacedTimeAsDouble) it opened, or was last covered
+        double openedAt = 0;  // paced time it opened
         uint64_t signature = 0;         // of the last frame
         int steady = 0;                 // frames in a row with that signature
     };

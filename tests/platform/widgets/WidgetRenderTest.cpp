@@ -20,6 +20,7 @@
 #include "platform/engine/PixelImage.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
 #include "platform/widgets/PanelScreenshots.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIFont.h"
@@ -768,6 +769,41 @@ TEST(PanelScreenshots, APanelIsShotOnceItHasSettledOrAfterThreeSeconds) {
     shots.AfterFrame(++frame);
     gone->SetActive(false);
     EXPECT_EQ(framesUntilShot("Gone", 120), -1);
+
+    // On a starved machine (each frame a second long) the game moves at most a third of a
+    // second a frame: a fade of 2 s of game time is waited for to its end, not shot halfway
+    // once three seconds of real time have passed.
+    auto starvedFramesUntilShot = [&](const std::string& name) {
+        for (int i = 1; i <= 60; ++i) {
+            scene.world.AdvanceRealTime(1.0f);
+            if (framesUntilShot(name, 1) > 0) return i;
+        }
+        return -1;
+    };
+    GameObject* slow = widgettest::AddPanel(scene.camera, "Slow", 7);
+    widgets::TweenAlpha* slowFade = widgets::TweenAlpha::Begin(slow, 2.0f, 1.0f);
+    slowFade->ignoreTimeScale = false;
+    const int slowFrames = starvedFramesUntilShot("Slow");
+    EXPECT_FALSE(slowFade->enabled());
+    EXPECT_GE(slowFrames * engine::Time::maximumDeltaTime(), 2.0f);
+    EXPECT_FALSE(shots.entries().back().late);
+
+    // A panel that never settles is shot at the cap, but not while another screen slides in: a
+    // tip that starts its entrance just before is waited for (up to the cap again), so the
+    // picture never catches it halfway.
+    GameObject* ticking = widgettest::AddPanel(scene.camera, "Ticking", 8);
+    widgets::TweenScale::Begin(ticking, 0.4f, engine::Vector3(1.2f, 1.2f, 1))->style =
+        widgets::UITweener::Style::PingPong;
+    const int toCap = static_cast<int>(std::lround(3.0f / dt));
+    EXPECT_EQ(Frames(scene.world, shots, frame, toCap - 6), std::vector<std::string>{});
+    GameObject* tip = widgettest::AddPanel(scene.camera, "Tip", 9);
+    widgets::TweenPosition* entrance = widgets::TweenPosition::Begin(tip, 1.0f, engine::Vector3(0, 200, 0));
+    int tipFrames = 1;
+    while (tipFrames < 120 && Frames(scene.world, shots, frame, 1).empty()) ++tipFrames;
+    EXPECT_FALSE(entrance->enabled());
+    EXPECT_NEAR(tipFrames * dt, 1.0f, 2.5f * dt);
+    EXPECT_TRUE(shots.entries().back().name.starts_with("Ticking"));
+    EXPECT_TRUE(shots.entries().back().late);
 }
 
 // Fills its label in its `atUpdate`-th frame.
