@@ -48,10 +48,11 @@
 // system keyboard, then presses return). Time-outs are wall-clock time (the network runs
 // meanwhile); the waits for the game's screens to settle or fill (kShotSettleSeconds, and
 // kFillTimeOut but for device animations, which run on real time) are paced time
-// (engine::Time::pacedTimeAsDouble), so that long frames do not cut them short. A step that is not met within its time-out fails the script with its line number
-// and why (not there, disabled, hidden, moving, covered by what), then logs the open panels and
-// the deepest part of its path that was found with what lies under it. Each step is logged when
-// it starts, a wait (wait, scene, closed) also when it is met.
+// (engine::Time::pacedTimeAsDouble), so that long frames do not cut them short. A step that is
+// not met within its time-out fails the script with its line number and why (not there,
+// disabled, hidden, moving, covered by what), then logs the open panels and the deepest part of
+// its path that was found with what lies under it. Each step is logged when it starts, a wait
+// (wait, scene, closed) also when it is met.
 // A script that is a folder or cannot be read is refused; quoted lines show control bytes as "\xNN".
 //
 // Main thread: BeforeFrame is called before each engine frame.

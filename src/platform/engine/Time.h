@@ -5,9 +5,9 @@
 // Game time (time, deltaTime) is real frame time multiplied by timeScale, with deltaTime capped
 // at maximumDeltaTime so that a long stall does not jump the game. Unscaled values are real
 // frame time. realtimeSinceStartup is the clock itself and also moves between frames. The paced
-// time counts each frame's real length up to maximumDeltaTime, whatever timeScale: the time a
-// player watching the screen has had, paused or not, that a starved machine does not run ahead
-// of what the game has shown (waits for a screen to settle read it).
+// time counts each frame's real length up to maximumDeltaTime, whatever timeScale, paused or
+// not: on a starved machine it does not run ahead of what the game has shown (the waits for a
+// screen to settle read it).
 //
 // The clock is either the machine's steady clock or a test clock: with SetTestClock(frameTime)
 // every frame lasts exactly frameTime of real time, and real time can be pushed forward on its

@@ -33,6 +33,14 @@ bool KitTweenUnderWay(const engine::GameObject& go) {
     return false;
 }
 
+// A one-shot tween under way on the object or below it: an opening or closing still running
+// (a looping one never ends).
+bool OneShotTweenUnderWay(const engine::GameObject& go) {
+    for (UITweener* tw : go.GetComponentsInChildren<UITweener>())
+        if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
+    return false;
+}
+
 UIPanel* PanelById(int id) {
     for (UIPanel* p : UIPanel::list())
         if (p->GetInstanceID() == id) return p;
@@ -117,17 +125,12 @@ bool PanelScreenshots::Moving(const UIPanel& panel) {
     for (engine::Transform* t = panel.transform(); t != nullptr; t = t->parent())
         for (UITweener* tw : t->gameObject()->GetComponents<UITweener>())
             if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
-    // Below it: a one-shot tween is an opening still under way (a looping one never ends).
-    for (UITweener* tw : panel.gameObject()->GetComponentsInChildren<UITweener>())
-        if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
-    if (KitTweenUnderWay(*panel.gameObject())) return true;
+    if (OneShotTweenUnderWay(*panel.gameObject()) || KitTweenUnderWay(*panel.gameObject())) return true;
     // So is a one-shot tween in another open panel: a cover fading out over it, a screen
     // sliding away beside it or a tip sliding in.
     for (UIPanel* other : UIPanel::list()) {
         if (other == &panel || !other->gameObject()->activeInHierarchy()) continue;
-        for (UITweener* tw : other->gameObject()->GetComponentsInChildren<UITweener>())
-            if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
-        if (KitTweenUnderWay(*other->gameObject())) return true;
+        if (OneShotTweenUnderWay(*other->gameObject()) || KitTweenUnderWay(*other->gameObject())) return true;
     }
     return false;
 }
@@ -321,9 +324,7 @@ bool PanelScreenshots::Quiet(const std::vector<std::string>& waitPanels) {
         if (!p->gameObject()->activeInHierarchy()) continue;
         const std::string_view name = WithoutClone(p->gameObject()->name());
         if (std::find(waitPanels.begin(), waitPanels.end(), name) != waitPanels.end()) return false;
-        for (UITweener* tw : p->gameObject()->GetComponentsInChildren<UITweener>())
-            if (Running(*tw) && tw->style == UITweener::Style::Once) return false;
-        if (Filling(*p)) return false;
+        if (OneShotTweenUnderWay(*p->gameObject()) || Filling(*p)) return false;
     }
     return true;
 }
