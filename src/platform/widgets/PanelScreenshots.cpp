@@ -118,19 +118,22 @@ bool PanelScreenshots::Settled(const UIPanel& panel) {
         for (engine::Animation* a : t->gameObject()->GetComponents<engine::Animation>())
             if (Running(*a) && a->isPlaying()) return false;
     }
-    return !Moving(panel);
-}
-
-bool PanelScreenshots::Moving(const UIPanel& panel) {
-    for (engine::Transform* t = panel.transform(); t != nullptr; t = t->parent())
-        for (UITweener* tw : t->gameObject()->GetComponents<UITweener>())
-            if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
-    if (OneShotTweenUnderWay(*panel.gameObject()) || KitTweenUnderWay(*panel.gameObject())) return true;
-    // So is a one-shot tween in another open panel: a cover fading out over it, a screen
-    // sliding away beside it or a tip sliding in.
+    // Below it: a one-shot tween is an opening still under way.
+    if (OneShotTweenUnderWay(*panel.gameObject()) || KitTweenUnderWay(*panel.gameObject())) return false;
+    // Nor while a one-shot tween runs in another open panel: a cover fading out over it, a
+    // screen sliding away beside it.
     for (UIPanel* other : UIPanel::list()) {
         if (other == &panel || !other->gameObject()->activeInHierarchy()) continue;
-        if (OneShotTweenUnderWay(*other->gameObject()) || KitTweenUnderWay(*other->gameObject())) return true;
+        if (OneShotTweenUnderWay(*other->gameObject()) || KitTweenUnderWay(*other->gameObject())) return false;
+    }
+    return true;
+}
+
+bool PanelScreenshots::Entering() {
+    for (UIPanel* p : UIPanel::list()) {
+        if (!p->gameObject()->activeInHierarchy()) continue;
+        for (UITweener* tw : p->gameObject()->GetComponents<UITweener>())
+            if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
     }
     return false;
 }
@@ -395,9 +398,9 @@ std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame)
             ++it;
             continue;
         }
-        // Past the cap, a one-shot tween under way still ends by itself: waited for up to the
-        // cap again, so the picture does not catch a screen halfway through its entrance.
-        if (capped && waited < 2 * kMaxSettleSeconds - 1e-6 && Moving(*p)) {
+        // Past the cap, a screen sliding in or out as a whole still ends by itself: waited for
+        // up to the cap again, so the picture does not catch it halfway.
+        if (capped && waited < 2 * kMaxSettleSeconds - 1e-6 && Entering()) {
             ++it;
             continue;
         }

@@ -21,8 +21,9 @@
 // or once kMaxSettleSeconds of paced time (Time::pacedTimeAsDouble: each frame's real length up
 // to the game's longest step, paused or not, so a starved machine's long frames do not end the
 // wait before the game has shown it) have passed since it opened or was last covered; past that
-// cap a one-shot tween under way (on it or in another open panel: a tip sliding in) is still
-// waited for, up to the cap again. A panel that closes before it settles is not shot, nor is a wait
+// cap an open panel sliding in or out as a whole (a one-shot tween on its own object: a tip
+// coming in) is still waited for, up to the cap again (what moves inside a panel, such as the
+// numbers flying over a fight, does not hold it). A panel that closes before it settles is not shot, nor is a wait
 // panel ever. Panels ready in the same frame share one picture. ShootPending shoots the panels
 // still waiting at once (before the play script presses on the screen); Shoot takes a picture
 // at once (the play script's `shot NAME`).
@@ -123,9 +124,9 @@ public:
     static std::string FileName(std::string_view objectName);
     // Whether nothing animates the panel's look: see above.
     static bool Settled(const UIPanel& panel);
-    // Whether a one-shot tween is under way on the panel, its parents or below it, or in another
-    // open panel (kits tweens too): a move that ends by itself.
-    static bool Moving(const UIPanel& panel);
+    // Whether an open panel itself (its own object) moves, scales or fades in a one-shot tween:
+    // a screen sliding in or out, which ends by itself.
+    static bool Entering();
     // Whether another screen drawn after the panel covers the whole screen: see above.
     static bool Covered(const UIPanel& panel);
     // Whether the panel is a screen (lies under the interface camera's root): see above.

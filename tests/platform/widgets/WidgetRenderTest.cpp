@@ -788,15 +788,25 @@ TEST(PanelScreenshots, APanelIsShotOnceItHasSettledOrAfterThreeSeconds) {
     EXPECT_GE(slowFrames * engine::Time::maximumDeltaTime(), 2.0f);
     EXPECT_FALSE(shots.entries().back().late);
 
-    // A panel that never settles is shot at the cap, but not while another screen slides in: a
-    // tip that starts its entrance just before is waited for (up to the cap again), so the
-    // picture never catches it halfway.
-    GameObject* ticking = widgettest::AddPanel(scene.camera, "Ticking", 8);
+    // A panel that never settles is shot at the cap, whatever moves inside another screen (a
+    // number flying over the fight)...
+    GameObject* field = widgettest::AddPanel(scene.camera, "Field", 8);
+    ASSERT_EQ(Frames(scene.world, shots, frame, kSteady + 1).size(), 1u);  // "Field"
+    GameObject* number = widgettest::AddBox(field, "Number", 0, 0, 10, 10, 0);
+    widgets::TweenPosition::Begin(number, 10.0f, engine::Vector3(0, 200, 0));
+    GameObject* busy = widgettest::AddPanel(scene.camera, "Busy", 9);
+    widgets::TweenScale::Begin(busy, 0.4f, engine::Vector3(1.2f, 1.2f, 1))->style = widgets::UITweener::Style::PingPong;
+    EXPECT_NEAR(framesUntilShot("Busy", 200) * dt, 3.0f, 1.5f * dt);
+    EXPECT_TRUE(shots.entries().back().late);
+    field->SetActive(false);
+    // ...but not while another screen slides in as a whole: a tip that starts its entrance just
+    // before is waited for (up to the cap again), so the picture never catches it halfway.
+    GameObject* ticking = widgettest::AddPanel(scene.camera, "Ticking", 10);
     widgets::TweenScale::Begin(ticking, 0.4f, engine::Vector3(1.2f, 1.2f, 1))->style =
         widgets::UITweener::Style::PingPong;
     const int toCap = static_cast<int>(std::lround(3.0f / dt));
     EXPECT_EQ(Frames(scene.world, shots, frame, toCap - 6), std::vector<std::string>{});
-    GameObject* tip = widgettest::AddPanel(scene.camera, "Tip", 9);
+    GameObject* tip = widgettest::AddPanel(scene.camera, "Tip", 11);
     widgets::TweenPosition* entrance = widgets::TweenPosition::Begin(tip, 1.0f, engine::Vector3(0, 200, 0));
     int tipFrames = 1;
     while (tipFrames < 120 && Frames(scene.world, shots, frame, 1).empty()) ++tipFrames;
