@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "audio/AudioManager.h"
+#include "core/LocalStoreManager.h"
 #include "core/Logger.h"
 #include "core/TimerManager.h"
 #include "model/CommonData.h"
@@ -273,9 +274,11 @@ void AccountInfoPanel::InitAccountInfo() {
         m_UITrans = transform()->Find("RealPanel");
         const std::string account = engine::PlayerPrefs::GetString("Account");
         if (m_AccountLabel) m_AccountLabel->set_text(account);
-        // A fixed mask for the password remembered with the account (none without one): the
-        // password is not read from the credential store at all.
-        if (m_PasswordLabel) m_PasswordLabel->set_text(account.empty() ? "" : kPasswordMask);
+        // A fixed mask for the password remembered with the account (none without an account
+        // or without a password in the credential store): the password only decides whether
+        // the mask is shown and is neither shown nor logged.
+        const bool remembered = !account.empty() && !LocalStoreManager::Instance().GetPassword().empty();
+        if (m_PasswordLabel) m_PasswordLabel->set_text(remembered ? kPasswordMask : "");
         if (m_CloseBtn) m_CloseBtn->onClick += Listener::VoidDelegate::Handler(this, &AccountInfoPanel::OnCloseBtnClick);
     } catch (const std::exception& e) {
         Logger::LogError(std::string("[AccountInfoPanel]-") + e.what());

@@ -128,8 +128,8 @@ public:
 };
 
 // The account sub-panel: the account name remembered on this device and a fixed mask for the
-// password remembered with it (empty when no account is remembered). The password itself is
-// never read here, so it can be neither shown nor logged.
+// password remembered with it (empty when no account or no password is remembered). The
+// password itself is only tested for presence, so it can be neither shown nor logged.
 class AccountInfoPanel : public engine::Behaviour {
 public:
     static constexpr const char* kPasswordMask = "******";

@@ -8,6 +8,7 @@
 
 #include "battle/render/GraphicsInfoApply.h"
 #include "battle/render/GraphicsQualityManager.h"
+#include "core/LocalStoreManager.h"
 #include "core/TimerManager.h"
 #include "model/CommonData.h"
 #include "model/GraphicsInfo.h"
@@ -107,6 +108,7 @@ TEST_F(SettingsPanelTest, OpensWithNoSubPanelAndSwitchesStorePreferences) {
 
 TEST_F(SettingsPanelTest, ShareHiddenByConfigurationAndAccountSubPanelShownAndHiddenByTimer) {
     PlayerPrefs::SetString("Account", "player01");
+    ASSERT_TRUE(game::LocalStoreManager::Instance().SetPassword("secret01"));
     ASSERT_NE(Open(), nullptr);
     EXPECT_FALSE(Active(std::string(kBtns) + "FunctionBtn_7"));
     EXPECT_EQ(world.LabelText(std::string(kBtns) + "FunctionBtn_6/Label"), "text SettingsPanel_41");
@@ -121,6 +123,17 @@ TEST_F(SettingsPanelTest, ShareHiddenByConfigurationAndAccountSubPanelShownAndHi
     EXPECT_TRUE(Active(std::string(kRoot) + "AccountInfo"));  // still shrinking
     world.Advance(0.3f);
     EXPECT_FALSE(Active(std::string(kRoot) + "AccountInfo"));
+}
+
+// An account remembered without a password in the credential store (the store refused it, or
+// it was forgotten) shows the name and no mask: the mask stands for a remembered password.
+TEST_F(SettingsPanelTest, AccountWithoutRememberedPasswordShowsNoMask) {
+    PlayerPrefs::SetString("Account", "player01");
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(world.Tap(std::string(kBtns) + "FunctionBtn_5"));
+    ASSERT_TRUE(Active(std::string(kRoot) + "AccountInfo"));
+    EXPECT_EQ(world.LabelText(std::string(kRoot) + "AccountInfo/RealPanel/Account/Label"), "player01");
+    EXPECT_EQ(world.LabelText(std::string(kRoot) + "AccountInfo/RealPanel/Pwd/Label"), "");
 }
 
 TEST_F(SettingsPanelTest, GraphicsMediumPresetKeepsResolutionAndIsStoredAtClose) {

@@ -283,11 +283,10 @@ void PvpResultPanel::InitHeroGid(std::vector<Warrior*> list, engine::Transform* 
                                               static_cast<uint8_t>(d.heroStar), 0, false, false, false);
             if (name)
                 if (auto* label = name->gameObject()->GetComponent<widgets::UILabel>()) label->set_text(d.armyName);
-            if (die) die->gameObject()->SetActive(Fallen(w));
+            if (die && Fallen(w)) die->gameObject()->SetActive(true);
         } else {
             if (headParent) NewHeroCommonHeadShow::CreateEmpty(headParent, 1, 0, false, false);
             if (name) name->gameObject()->SetActive(false);
-            if (die) die->gameObject()->SetActive(false);
         }
     }
     if (auto* grid = parent->gameObject()->GetComponent<widgets::UIGrid>()) grid->Reposition();

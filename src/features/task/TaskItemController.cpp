@@ -237,16 +237,13 @@ void TaskItemController::ShowMain() {
 }
 
 void TaskItemController::ShowProgress() {
-    if (!m_TaskCondition) {
-        SetLabelWithText(m_ProgressLabel.get(), "");
-        return;
-    }
-    if (m_ProgressLabel) m_ProgressLabel->set_color(engine::Color::white);
+    if (!m_TaskCondition) return;  // the label keeps what it shows
     const TaskCondition& c = *m_TaskCondition;
     if (!c.bShowProgress) {
         SetLabelWithText(m_ProgressLabel.get(), "");
         return;
     }
+    if (m_ProgressLabel) m_ProgressLabel->set_color(engine::Color::white);
     const TaskInfo& task = *m_TaskInfo;
     std::string text;
     if (c.No == kTalkCondition)
