@@ -245,12 +245,11 @@ void LoginUIPanel::GetAccAndPassword(const std::optional<std::string>& ret, cons
     GlobalData::m_SessionId = sessionid.value_or("");
     const std::string result = ret.value_or("");
     if (result == "0") return;  // cancelled
-    // Only "2" is a sign-in: a failed one ("1", or an answer without a result) has no usable
-    // account data, so it ends with the channel's missing-data tip like empty data does.
-    const bool signedIn = result == "2";
+    // Only a cancel stops by itself: a failed sign-in ("1") goes on like a success, and its
+    // empty account data ends it with the channel's missing-data tip.
     if (SessionChannel()) {
-        if (!signedIn || GlobalData::m_SessionId.empty() || GlobalData::m_UID.empty()) return ShowTip("login_17");
-    } else if (!signedIn || GlobalData::m_Validate.empty() || GlobalData::m_UID.empty()) {
+        if (GlobalData::m_SessionId.empty() || GlobalData::m_UID.empty()) return ShowTip("login_17");
+    } else if (GlobalData::m_Validate.empty() || GlobalData::m_UID.empty()) {
         return ShowTip("login_16");
     }
     if (!mCurServer) {

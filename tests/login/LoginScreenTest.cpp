@@ -111,7 +111,7 @@ TEST_F(Screen, MissingDataFailuresAndClosedServersConnectNowhere) {
     const Case cases[] = {
         {"Vesko", "2", "", "s", "v", 1, "login_17"},        {"appstore", "2", "u", "", "v", 1, "login_17"},
         {"xiaomi", "2", "u", "s", "", 1, "login_16"},       {"xiaomi", "2", "", "s", "v", 1, "login_16"},
-        {"Vesko", "1", "u", "s", "v", 1, "login_17"},       {"xiaomi", "1", "u", "s", "v", 1, "login_16"},
+        {"Vesko", "1", "", "", "", 1, "login_17"},          {"xiaomi", "1", "", "", "", 1, "login_16"},
         {"Vesko", "2", "u", "s", "", 4, "login_19"},
     };
     peers::GamePeer peer;
@@ -129,6 +129,29 @@ TEST_F(Screen, MissingDataFailuresAndClosedServersConnectNowhere) {
     }
     EXPECT_EQ(peer.connectionsAccepted(), 0u);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("LastIP"));
+}
+
+// Only a cancel stops by itself: a failure answer that carries the account data connects and
+// verifies like a success.
+TEST_F(Screen, AFailureAnswerWithItsDataSignsInLikeASuccess) {
+    for (const char* channel : {"Vesko", "xiaomi"}) {
+        SCOPED_TRACE(channel);
+        peers::GamePeer peer;
+        GlobalData::get_Instance().ChannelName = channel;
+        OpenOn(peer.port());
+        SignIn(peers::LoginAnswer("1", "u42", "sess-9", "x=1"));
+        EXPECT_EQ(Tip(), "");
+        ASSERT_TRUE(RealTimeUntil([&] { return peer.WaitFor(1, 0ms, 0xA001); }));
+        EXPECT_EQ(CountOf(peer, 0xA001), 1u);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("LastServerId"), "7");
+        world.mgr().CloseUI("LoginUIPanel");
+        world.Step();
+        ResetNetwork();
+        game::Client::GameSocket().setCryptoType(0);
+        KeepRoleReceiver();
+        device::Keychain::Delete("sessionid");
+        device::Keychain::Delete("validate");
+    }
 }
 
 TEST_F(Screen, AServerWithoutAUsableAddressIsRefused) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "city/MainUIPanel.h"
 #include "features/equip/EquipMeltingUIPanel.h"
 #include "features/equip/MeltAndRecastSucUIPanel.h"
 #include "features/equip/NewEquipBuildUIPanel.h"
@@ -364,6 +365,43 @@ TEST_F(EquipReceiverTest, EachReplyChangesTheModelsAndTheOpenScreensInItsOrder) 
             EXPECT_TRUE(log.Contains("hero 9")) << "logged with the hero";
         }
         if (SystemInfoPanel* dialog = SystemInfoPanel::get_Instance()) engine::DestroyImmediate(dialog->gameObject());
+        TearDown();
+        opened.clear();
+        world.Step();
+    }
+}
+
+// A strengthen or merge whose piece is not on a known hero (a bag piece, or a hero the model
+// lacks) still checks the fight value: over the city HUD the overlay opens for the deployed
+// total the HUD does not show yet.
+TEST_F(EquipReceiverTest, APieceOnNoKnownHeroStillChecksTheFightValue) {
+    struct Case {
+        const char* name;
+        Handler handler;
+        int32_t id;
+        std::function<std::shared_ptr<MessageBody>()> body;
+    };
+    const std::vector<Case> cases = {
+        {"strengthen of a bag piece", &EquipMsgReceiver::OnEquipUpResp, 0xA456,
+         [] { return Body<EquipUpResp>(UpBody(1, 0, 2001)); }},
+        {"strengthen naming a hero the model lacks", &EquipMsgReceiver::OnEquipUpResp, 0xA456,
+         [] { return Body<EquipUpResp>(UpBody(1, 9, 1001)); }},
+        {"merge naming a hero the model lacks", &EquipMsgReceiver::OnMergeEquipResp, 0xA458,
+         [] { return Body<MergeEquipResp>(Wire().i32(1).i32(9).i32(5400).i32(1001).i32(36000002).i32(420).u8(1).i32(-50).b); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        HeroData::Instance().set_FightHeros(
+            HeroData::FightDeployList{std::make_shared<FightDeployRe>(7, uint8_t(1))});
+        opened.push_back(engine::GameObject::Create("MainUIPanel"));
+        opened.back()->AddComponent<MainUIPanel>();  // shows no fight value yet
+        c.handler(c.id, nullptr, c.body());
+        EXPECT_TRUE(world.mgr().GetOpenUI("FightValueChangePanel")) << "the deployed 5000 against the HUD's 0";
+        EXPECT_EQ(Piece().getLevel(), 5);
+        EXPECT_EQ(HeroFightValue(), 5000);
+        world.mgr().CloseUI("FightValueChangePanel");
+        HeroData::Instance().set_FightHeros(std::nullopt);
         TearDown();
         opened.clear();
         world.Step();

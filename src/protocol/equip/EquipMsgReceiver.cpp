@@ -55,8 +55,9 @@ void RefreshHeroScreen() {
 }
 
 // The worn piece `equipId` of hero `heroId` and the hero's record, for a strengthen or a merge.
-// No piece on the hero (a piece in the bag): only the fight value is checked again. A hero the
-// model lacks (or without its record): logged, nothing more (what was applied before stays).
+// No such piece on the hero (a piece in the bag, or a hero the model lacks): only the fight
+// value is checked again. A hero whose record lacks its hero info: logged, nothing more (what
+// was applied before stays).
 struct WornPiece {
     HeroInfoRe* hero = nullptr;
     EquipInfoRe* piece = nullptr;
@@ -64,14 +65,17 @@ struct WornPiece {
 std::optional<WornPiece> FindWornPiece(int32_t id, int32_t heroId, int32_t equipId) {
     HeroData& heroes = HeroData::Instance();
     std::shared_ptr<HeroDetailRe> detail = heroes.GetDetailHeroInfo(heroId);
-    if (heroId != 0 && (!detail || !detail->getHeroInfo())) {
+    if (heroId != 0 && !detail)
         Logger::LogError("message " + std::to_string(id) + ": hero " + std::to_string(heroId) +
                          " is not in the hero list, its fight value is left");
-        return std::nullopt;
-    }
     std::shared_ptr<EquipDetailRe> entry = heroes.getEquipDetailReById(equipId, heroId);
     if (!entry || !entry->getEquipInfo()) {
         FightValueChangePanel::ShowIfChange();
+        return std::nullopt;
+    }
+    if (!detail || !detail->getHeroInfo()) {
+        Logger::LogError("message " + std::to_string(id) + ": hero " + std::to_string(heroId) +
+                         " has no hero info, its fight value is left");
         return std::nullopt;
     }
     return WornPiece{detail->getHeroInfo().get(), entry->getEquipInfo().get()};
