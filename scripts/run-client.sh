@@ -3,7 +3,7 @@
 # resources against the local servers; see the usage text below (scripts/run-client.sh --help).
 usage() {
   cat <<'USAGE'
-usage: scripts/run-client.sh [--remote] [--world FILE] [client options...]
+usage: scripts/run-client.sh [--remote] [--world FILE] [--build DIR] [client options...]
 
 Builds the release client and local servers, starts the local servers (configuration, state,
 game and fight servers on 127.0.0.1, playing resources/LocalWorld/world.json), points the
@@ -18,11 +18,20 @@ they got with their answers.
                   interrupted first. NAME.json beside NAME.play is the world played (else
                   world.json), NAME.Hero.xml beside it adds hero rows only the servers know
   --world FILE    the world the local servers play (over the one beside the script)
+  --build DIR     uses the client and local servers already built in DIR (for example
+                  build/sanitize: DIR/run/client, DIR/bin/local-servers) instead of building the
+                  release ones
   --remote        starts no servers: the client uses the --config-server URL given (or none)
   --help          this text, then the client's options
 
-Paths (--play, --world, --data, --resources, --screenshot-dir, --screen-exceptions, --addresses) are taken from the
-folder you run the command in. Every other argument goes to the client.
+Exit status: 0 when the client quit cleanly or the script's every step passed; 1 when a step
+failed (logged with the open panels) or the client or servers could not run; 2 when the world,
+the play script or an option was refused before the start (the reason is printed); 3 when the
+run stopped before the script's last step (Ctrl-C, --frames running out). No temporary folder
+is left behind by any ending.
+
+Paths (--play, --world, --build, --data, --resources, --screenshot-dir, --screen-exceptions, --addresses) are taken
+from the folder you run the command in. Every other argument goes to the client.
 USAGE
 }
 
@@ -41,19 +50,25 @@ absolute() {
 remote=0
 help=0
 world_arg=
+build_arg=
 args=()
 expect=
 for arg in "$@"; do
   if [ -n "$expect" ]; then
-    if [ "$expect" = --world ]; then world_arg=$(absolute "$arg"); else args+=("$(absolute "$arg")"); fi
+    case "$expect" in
+      --world) world_arg=$(absolute "$arg") ;;
+      --build) build_arg=$(absolute "$arg") ;;
+      *) args+=("$(absolute "$arg")") ;;
+    esac
     expect=
     continue
   fi
   case "$arg" in
     --remote) remote=1 ;;
     --help|-h) help=1 ;;
-    --world) expect=--world ;;
+    --world|--build) expect=$arg ;;
     --world=*) world_arg=$(absolute "${arg#--world=}") ;;
+    --build=*) build_arg=$(absolute "${arg#--build=}") ;;
     --play|--data|--resources|--screenshot-dir|--screen-exceptions|--addresses) args+=("$arg"); expect=$arg ;;
     --play=*|--data=*|--resources=*|--screenshot-dir=*|--screen-exceptions=*|--addresses=*)
       args+=("${arg%%=*}=$(absolute "${arg#*=}")") ;;
@@ -61,13 +76,34 @@ for arg in "$@"; do
   esac
 done
 if [ "$expect" = --world ]; then echo "run-client: --world needs a file" >&2; exit 2; fi
+if [ "$expect" = --build ]; then echo "run-client: --build needs a build folder" >&2; exit 2; fi
+if [ -n "$expect" ]; then echo "run-client: $expect needs a value" >&2; exit 2; fi
 cd "$root"
+build=${build_arg:-build/release}
 if [ "$help" = 1 ]; then
   usage
-  if [ -x build/release/run/client ]; then echo; echo "client options:"; build/release/run/client --help; fi
+  if [ -x "$build/run/client" ]; then echo; echo "client options:"; "$build/run/client" --help; fi
   exit 0
 fi
 if [ -n "$world_arg" ] && [ ! -f "$world_arg" ]; then echo "run-client: no world file $world_arg" >&2; exit 2; fi
+if [ -n "$build_arg" ] && { [ ! -x "$build/run/client" ] || [ ! -x "$build/bin/local-servers" ]; }; then
+  echo "run-client: $build holds no built client (run/client) and local servers (bin/local-servers)" >&2
+  exit 2
+fi
+# The play scripts named (the last one is played); one that is not there is refused before
+# anything is built or started.
+previous=
+scripts=()
+for arg in "${args[@]+"${args[@]}"}"; do
+  script=
+  case "$arg" in
+    --play=*) script=${arg#--play=} ;;
+    *) [ "$previous" = --play ] && script=$arg ;;
+  esac
+  if [ -n "$script" ] && [ ! -f "$script" ]; then echo "run-client: no play script $script" >&2; exit 2; fi
+  [ -n "$script" ] && scripts+=("$script")
+  previous=$arg
+done
 # A configuration root given by hand means the servers are elsewhere.
 for arg in "${args[@]+"${args[@]}"}"; do
   case "$arg" in --config-server|--config-server=*|--addresses|--addresses=*) remote=1 ;; esac
@@ -86,11 +122,13 @@ for arg in "${args[@]+"${args[@]}"}"; do
 done
 [ "$shots" = 1 ] && [ "$own_list" = 0 ] && exceptions=(--screen-exceptions "$root/tools/screen-check/exceptions.txt")
 
-scripts/deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target client local_servers
+if [ -z "$build_arg" ]; then
+  scripts/deps.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target client local_servers
+fi
 
-run=build/release/run
+run=$build/run
 
 # The client runs in the background so that Ctrl-C, SIGTERM and SIGHUP reach it as a request to
 # quit cleanly; the servers stop after it.
@@ -115,22 +153,28 @@ fi
 
 # The world of the play script, when one lies beside it.
 world=()
-previous=
-for arg in "${args[@]+"${args[@]}"}"; do
-  script=
-  case "$arg" in
-    --play=*) script=${arg#--play=} ;;
-    *) [ "$previous" = --play ] && script=$arg ;;
-  esac
-  if [ -n "$script" ] && [ -f "${script%.play}.json" ]; then world=(--world "${script%.play}.json"); fi
-  if [ -n "$script" ] && [ -f "${script%.play}.Hero.xml" ]; then hero_rows=${script%.play}.Hero.xml; fi
-  previous=$arg
+for script in "${scripts[@]+"${scripts[@]}"}"; do
+  if [ -f "${script%.play}.json" ]; then world=(--world "${script%.play}.json"); fi
+  if [ -f "${script%.play}.Hero.xml" ]; then hero_rows=${script%.play}.Hero.xml; fi
 done
 if [ -n "$world_arg" ]; then world=(--world "$world_arg"); fi
 
 work=$(mktemp -d -t local-servers.XXXXXX)
 log="$work/log"
 addresses="$work/addresses.json"
+servers=
+# On every ending: the servers stopped, their listing shown, the temporary folder removed. No
+# step of it may stop the rest (errexit is off inside).
+cleanup() {
+  set +e
+  if [ -n "$servers" ]; then
+    kill "$servers" 2>/dev/null
+    wait "$servers" 2>/dev/null
+  fi
+  [ -f "$log" ] && sed "s/^/  /" "$log"
+  rm -rf "$work"
+}
+trap cleanup EXIT
 # Hero rows that only the servers know (a server a version ahead): NAME.Hero.xml beside the script
 # is added to the bundled Hero table that the servers check the world against (--tables).
 tables=()
@@ -141,20 +185,29 @@ if [ -n "${hero_rows:-}" ]; then
   done
   awk -v rows="$hero_rows" '/<\/Hero>/ { while ((getline line < rows) > 0) print line } { print }' \
     resources/ConfigureXML/Hero.xml >"$work/Hero.xml"
-  build/release/bin/tbxml "$work/Hero.xml" "$work/tables/ConfigureXMLBytes/Hero.bytes" >/dev/null
+  "$build/bin/tbxml" "$work/Hero.xml" "$work/tables/ConfigureXMLBytes/Hero.bytes" >/dev/null
   tables=(--tables "$work/tables")
 fi
-build/release/bin/local-servers --res "$run/resources/Raw" --addresses "$addresses" "${world[@]+"${world[@]}"}" \
+"$build/bin/local-servers" --res "$run/resources/Raw" --addresses "$addresses" "${world[@]+"${world[@]}"}" \
   "${tables[@]+"${tables[@]}"}" >"$log" 2>&1 &
 servers=$!
-trap 'kill "$servers" 2>/dev/null; wait "$servers" 2>/dev/null; sed "s/^/  /" "$log"; rm -rf "$work"' EXIT
 
 for _ in $(seq 1 100); do
   [ -s "$addresses" ] && break
-  kill -0 "$servers" 2>/dev/null || { cat "$log" >&2; exit 1; }
+  if ! kill -0 "$servers" 2>/dev/null; then
+    # Ended before listening: a refused world (2) is told apart from servers that cannot run.
+    ended=0
+    wait "$servers" 2>/dev/null || ended=$?
+    servers=
+    cat "$log" >&2
+    rm -f "$log"
+    if [ "$ended" = 2 ]; then echo "run-client: the local servers refused the world" >&2; exit 2; fi
+    echo "run-client: the local servers stopped (status $ended)" >&2
+    exit 1
+  fi
   sleep 0.1
 done
-[ -s "$addresses" ] || { echo "run-client: the local servers did not start" >&2; cat "$log" >&2; exit 1; }
+[ -s "$addresses" ] || { echo "run-client: the local servers did not start" >&2; exit 1; }
 echo "run-client: local servers at $(cat "$addresses") (their requests are listed when the client stops)"
 
 # The default road keeps the client in the city once it is there; a script of one's own ends the

@@ -29,6 +29,7 @@
 #include "platform/widgets/UITweener.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIInput.h"
+#include "platform/widgets/NGUIText.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIWidget.h"
@@ -60,6 +61,18 @@ std::optional<double> Seconds(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0) return std::nullopt;
     return value;
+}
+
+// The key of a "key" step by its name; nullopt for a name it does not know.
+std::optional<engine::KeyCode> KeyNamed(const std::string& name) {
+    static const std::pair<const char*, engine::KeyCode> kKeys[] = {
+        {"return", engine::KeyCode::Return}, {"enter", engine::KeyCode::KeypadEnter},
+        {"escape", engine::KeyCode::Escape}, {"backspace", engine::KeyCode::Backspace},
+        {"tab", engine::KeyCode::Tab},       {"space", engine::KeyCode::Space},
+    };
+    for (const auto& [n, key] : kKeys)
+        if (name == n) return key;
+    return std::nullopt;
 }
 
 // A script line as it is quoted in the log: control characters and bytes that are not UTF-8 as
@@ -256,6 +269,22 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             step.target = w[1];
             step.typed = w[2];
             if (!timeOut(3)) return bad("the time-out is not a number of seconds");
+        } else if (w[0] == "text") {
+            if (w.size() < 3 || w.size() > 4)
+                return bad("text needs a target, the text its label shows (quote a text with spaces) and at most a time-out");
+            if (IsViewTarget(w[1])) return bad("text reads the labels of the game, not device views");
+            step.kind = Step::Kind::Text;
+            step.target = w[1];
+            step.typed = w[2];
+            if (!timeOut(3)) return bad("the time-out is not a number of seconds");
+        } else if (w[0] == "key") {
+            if (w.size() < 3 || w.size() > 4) return bad("key needs a target, a key and at most a time-out");
+            if (IsViewTarget(w[1])) return bad("key presses keys on objects of the game, not device views");
+            if (!KeyNamed(w[2])) return bad("unknown key \"" + w[2] + "\" (return, enter, escape, backspace, tab, space)");
+            step.kind = Step::Kind::Key;
+            step.target = w[1];
+            step.typed = w[2];
+            if (!timeOut(3)) return bad("the time-out is not a number of seconds");
         } else if (w[0] == "drag") {
             if (w.size() < 3 || w.size() > 4) return bad("drag needs the object dragged, the object dropped on and at most a time-out");
             if (IsViewTarget(w[1]) || IsViewTarget(w[2])) return bad("drag moves objects of the game, not device views");
@@ -289,7 +318,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             step.kind = Step::Kind::Shot;
             step.typed = w[1];
         } else {
-            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, drag, hold, seconds, shot, scene, closed, open, console, list)");
+            return bad("unknown step \"" + w[0] + "\" (wait, text, tap, type, key, drag, hold, seconds, shot, scene, closed, open, console, list)");
         }
         script.steps_.push_back(std::move(step));
     }
@@ -298,8 +327,13 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
 
 const char* const PlayScript::kGrammar =
     "  wait TARGET [SECONDS]       until TARGET is there (time-outs default to 30 s)\n"
-    "  tap TARGET [SECONDS]        once TARGET is shown, enabled, still and not covered, press and release it\n"
+    "  text TARGET TEXT [SECONDS]  until TARGET's label shows TEXT (\"...\" for spaces), colour codes left out\n"
+    "  tap TARGET [SECONDS]        once TARGET is shown, enabled, still and not covered, press and release it;\n"
+    "                              covered: the interface's hit test at its centre finds something a\n"
+    "                              finger's press would reach instead (a full screen's background\n"
+    "                              takes the presses on its area, so a tap beneath it fails)\n"
     "  type TARGET TEXT [SECONDS]  tap an input field, type TEXT (\"...\" for spaces) and press done\n"
+    "  key TARGET KEY [SECONDS]    tap TARGET, then press KEY on it (return, enter, escape, backspace, tab, space)\n"
     "  drag FROM TO [SECONDS]      press on FROM, move onto TO and release there\n"
     "  hold TARGET HELD            press TARGET for HELD seconds of game time\n"
     "  seconds N                   let N seconds of game time pass\n"
@@ -522,6 +556,13 @@ PlayScript::State PlayScript::BeforeFrame() {
             Finish();
             continue;
         }
+        if (released_ && step.kind == Step::Kind::Key) {
+            // The tap selected the object; the key goes to the selected object, as a keyboard's.
+            widgets::UICamera::InjectKey(*KeyNamed(step.typed));
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.typed + " pressed on " + step.target);
+            Finish();
+            return state_;
+        }
         if (released_) {
             // The tap selected the field; the keys go to the keyboard it opened.
             auto keyboard = widgets::UIInput::mKeyboard;
@@ -560,7 +601,7 @@ PlayScript::State PlayScript::BeforeFrame() {
             // The press went in last frame; the release goes in this one.
             // Through the device views' gate: a view over the game takes the finger instead.
             device::ViewDriver::TouchUp({pointX_, engine::Screen::height() - pointY_});
-            if (step.kind == Step::Kind::Type) {
+            if (step.kind == Step::Kind::Type || step.kind == Step::Kind::Key) {
                 pressed_ = false;
                 released_ = true;
                 return state_;
@@ -634,6 +675,25 @@ PlayScript::State PlayScript::BeforeFrame() {
             still_ = 0;
             if (late) timedOut();
             return state_;
+        }
+        if (step.kind == Step::Kind::Text) {
+            // What the player reads: the label's text without its colour codes.
+            const widgets::UILabel* label = go->GetComponent<widgets::UILabel>();
+            if (!label) {
+                why_ = "it carries no label";
+                if (late) timedOut();
+                return state_;
+            }
+            const std::string shown = widgets::NGUIText::StripSymbols(label->text());
+            if (shown != step.typed) {
+                why_ = "it shows \"" + Printable(shown) + "\"";
+                if (late) timedOut();
+                return state_;
+            }
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target + " shows \"" +
+                               Printable(shown) + "\"");
+            Finish();
+            continue;
         }
         if (step.kind == Step::Kind::Wait) {
             // A label says what it shows.

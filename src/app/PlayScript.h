@@ -3,6 +3,8 @@
 // pointer input the UI camera takes from a player. One step a line; "#" where a word starts begins a comment:
 //
 //   wait TARGET [SECONDS]   until TARGET is there (default time-out 30 s); a label's text is logged
+//   text TARGET TEXT [SECONDS]  until TARGET is there and its label shows TEXT ("..." quotes a
+//                           TEXT with spaces), compared without the label's colour codes
 //   tap TARGET [SECONDS]    waits for TARGET to be ready to press (below), then presses and
 //                           releases on it
 //   drag FROM TO [SECONDS]  waits for FROM to be ready and TO to stand still, presses on FROM,
@@ -14,6 +16,9 @@
 //   type TARGET TEXT [SECONDS]  taps TARGET (an input field) as above, then types TEXT on the
 //                           keyboard the tap opened and presses its done key ("..." quotes a
 //                           TEXT with spaces); fails when no keyboard opens within the time-out
+//   key TARGET KEY [SECONDS]  taps TARGET as above (an input field keeps its text and takes the
+//                           focus), then presses KEY on the selected object as a hardware
+//                           keyboard would: return, enter, escape, backspace, tab, space
 //   seconds N               lets N seconds of game time pass
 //   shot NAME               a picture of the whole screen named NAME once the open panels have
 //                           settled and no device view moves (at most kShotSettleSeconds; with
@@ -37,7 +42,8 @@
 // shown (a widget of it or below it visible), standing still (no one-shot tween on it or its
 // parents, its centre in place for kStillFrames frames, no reply on its way: the wait indicator
 // closed, no panel it lies in filling, for at most kFillTimeOut) and not covered (the
-// interface's hit test at its centre finds it, an object it lies in, or one inside it); a device
+// interface's hit test at its centre finds it, an object it lies in, or one inside it: what a
+// finger's press there reaches; a full screen's background takes the presses on its area); a device
 // view over it takes the press as a finger's. An object of a scene outside the
 // interface (no collider, no widget: a mark on the world map's floor) is tapped where the scene's
 // main camera shows it once it stands still; one with a click listener (a city NPC) is clicked
@@ -73,13 +79,13 @@ namespace app {
 class PlayScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed, Open, Drag, Hold, Console, List };
+        enum class Kind { Wait, Text, Tap, Type, Key, Seconds, Shot, Scene, Closed, Open, Drag, Hold, Console, List };
         Kind kind = Kind::Wait;
         std::string target;  // an object path, the scene's name (Scene) or the panel's (Open)
-        double seconds = 0.0;  // time-out (Wait, Tap, Type, Scene, Closed, Open) or game time to let pass (Seconds)
+        double seconds = 0.0;  // time-out (Wait, Text, Tap, Type, Key, Scene, Closed, Open) or game time to let pass (Seconds)
         int line = 0;
         std::string text;  // the line as written
-        std::string typed;  // Type: the text typed; Shot: the picture's name; Drag: the object dropped on; Console: the command
+        std::string typed;  // Type: the text typed; Text: the text awaited; Shot: the picture's name; Drag: the object dropped on; Console: the command; Key: the key's name
         double held = 0.0;  // Hold: game seconds the pointer stays down
     };
     enum class State { Running, Done, Failed };

@@ -11,10 +11,10 @@
 // quits (Application::Quit) or the process gets Ctrl-C / SIGTERM / SIGHUP, which ask for the same
 // clean quit. With --frames it runs exactly N frames as fast as it can (tests, quick checks).
 // With --play the run ends with its script: status 0 when every step passed, 1 when one failed,
-// 3 when interrupted before the end; --keep-running goes on after a script that passed until
+// 3 when it stopped before the end (a signal, the game quitting, --frames running out); --keep-running goes on after a script that passed until
 // quit (the run command's default road). Exit status otherwise: 0 after a clean quit, 1 when the
 // client cannot run (no resources, no first scene, no usable data folder or network settings),
-// 2 for a command line it does not accept.
+// 2 for a command line it does not accept (a play script it cannot read or parse included).
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -139,7 +139,8 @@ void PrintUsage(std::FILE* out) {
                  "                     the reviewed screen-check findings (KIND PATH [PICTURE]: REASON)\n"
                  "  --play FILE        play the input script FILE, then quit: status 0 when every\n"
                  "                     step passed, 1 when one did not match in time (it is logged\n"
-                 "                     with the open panels and pictured), 3 when interrupted first\n"
+                 "                     with the open panels and pictured), 3 when it stopped\n"
+                 "                     before its last step (a signal, the game quitting, --frames)\n"
                  "  --keep-running     with --play: after a script that passed, run on until quit\n"
                  "  --dump-widgets     log every object a step can name in each panel that opens\n"
                  "                     (full path, \"tap\" when a press reaches it), each picture\n"
@@ -510,8 +511,9 @@ int main(int argc, char** argv) {
         std::string error;
         play = app::PlayScript::Load(options->play, &error);
         if (!play) {
+            // A script refused is a command line refused, told apart from a step that failed.
             engine::Debug::LogError("client: " + error);
-            return 1;
+            return 2;
         }
     }
 
@@ -681,12 +683,15 @@ int main(int argc, char** argv) {
             }
         }
         if (gSignalled.load()) engine::Debug::Log("client: interrupted, quitting");
-        if (play && !played && !(options->frames && frames >= *options->frames)) {
-            // Stopped before the script's end: not a pass.
+        if (play && !played) {
+            // Stopped before the script's end (a signal, the game quitting, --frames): not a pass.
             status = 3;
+            const bool framesRanOut = options->frames && frames >= *options->frames && !gSignalled.load();
             engine::Debug::LogError("client: " + play->name() + " stopped at " +
                                     (play->CurrentLine().empty() ? std::string("its start") : play->CurrentLine()) +
-                                    " before its end");
+                                    " before its end" +
+                                    (framesRanOut ? " (--frames " + std::to_string(*options->frames) + " ran out)"
+                                                  : std::string()));
             if (screenshots) screenshots->SetOutcome("stopped before its end, at " + play->CurrentLine());
         }
         if (screenshots) screenshots->Finish();

@@ -7,11 +7,13 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Texture.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/GlobalData.h"
+#include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
@@ -32,6 +34,19 @@ bool IsPictureTipName(const std::string& name) {
     size_t first = name.find('_');
     return first != std::string::npos && name.find('_', first + 1) == std::string::npos;
 }
+
+// Shows the picture NAME of FOLDER ("UI/Texture/Loading") on the background; a picture the
+// resources lack keeps its full path, so the missing file is named where it is looked for.
+void ShowBackground(widgets::UITexture* tex, std::string_view name, std::string_view folder) {
+    if (tex == nullptr) return;
+    if (auto picture = ResourcesManager::get_Instance().LoadPrefabForLocal(name, folder, false).texture())
+        tex->set_mainTexture(std::shared_ptr<engine::Texture>(std::move(picture)));
+    else
+        tex->set_mainTexture(std::string(folder) + "/" + std::string(name));
+}
+
+constexpr std::string_view kLoadingFolder = "UI/Texture/Loading";
+constexpr std::string_view kLoginFolder = "UI/Texture/Login";
 
 }  // namespace
 
@@ -90,7 +105,7 @@ void LoadingPanel::UpdateLoadingDesc(const std::string& name) {
 }
 
 void LoadingPanel::UseLoginBg() {
-    if (bgTex) bgTex->set_mainTexture("LoginBg");
+    ShowBackground(bgTex, "LoginBg", kLoginFolder);
     if (anchorParent) anchorParent->SetActive(true);
 }
 
@@ -104,7 +119,7 @@ void LoadingPanel::ShowLoadingTips(int32_t type) {
             if (m_TipsList[static_cast<size_t>(index)]) m_TipsList[static_cast<size_t>(index)]->SetActive(true);
             ++index;
         }
-        if (bgTex) bgTex->set_mainTexture("loading_bg");
+        ShowBackground(bgTex, "loading_bg", kLoadingFolder);
         if (anchorParent) anchorParent->SetActive(true);
     } else if (type == LoadingTipsType_Text) {
         const auto& tips = XmlFile::Instance().GetLoadingTipsText();
@@ -116,7 +131,7 @@ void LoadingPanel::ShowLoadingTips(int32_t type) {
                 if (auto* label = t->gameObject()->GetComponent<widgets::UILabel>())
                     label->set_text(tips[static_cast<size_t>(pick)]);
         }
-        if (bgTex) bgTex->set_mainTexture("LoadingBg");
+        ShowBackground(bgTex, "LoadingBg", kLoadingFolder);
         if (anchorParent) anchorParent->SetActive(true);
     }
 }

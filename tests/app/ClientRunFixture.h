@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -147,7 +148,8 @@ inline std::string ScreenCheckOptions(const fs::path& shots) {
 // The screen check's findings in a run's log that the reviewed list does not hold
 // ("screen check: FILE: KIND PATH: DETAIL"), and the rules of the list that failed to load.
 inline std::vector<std::string> ScreenFindings(const std::string& output) {
-    static const char* const kKinds[] = {"hidden ", "invisible ", "cut ", "overlap ", "contrast ", "offscreen "};
+    static const char* const kKinds[] = {"hidden ",   "invisible ", "cut ",    "overlap ", "contrast ", "offscreen ",
+                                         "covered ",  "on-icon ",   "border ", "bare ",    "empty "};
     std::vector<std::string> found;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
@@ -191,8 +193,32 @@ inline bool OnOpenScreen(const std::string& finding) {
     return false;
 }
 
+// Records which rules of the reviewed list the run used ("screen check: exception lines matched:
+// N ...") and the script it played ("play: PATH done"), for the test that names, once after all run
+// tests, the rules no run used (screen_rules_unused; CTest sets CLIENT_SCREEN_RULE_USES).
+inline void RecordScreenRuleUses(const std::string& output) {
+    const char* folder = std::getenv("CLIENT_SCREEN_RULE_USES");
+    if (folder == nullptr || *folder == '\0') return;
+    std::string script, lines;
+    std::istringstream log(output);
+    for (std::string line; std::getline(log, line);) {
+        const std::string used = "screen check: exception lines matched:";
+        if (const size_t at = line.find(used); at != std::string::npos) lines += line.substr(at + used.size());
+        const size_t play = line.find("play: "), done = line.rfind(" done");
+        if (play != std::string::npos && done != std::string::npos && done > play + 6 && done + 5 == line.size())
+            script = fs::path(line.substr(play + 6, done - play - 6)).filename().string();
+    }
+    if (script.empty()) return;
+    static int runs = 0;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    std::ofstream out(fs::path(folder) / (script + "-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + ".uses"));
+    out << "script " << script << "\nlines" << lines << "\n";
+}
+
 // Fails naming every finding of the run that is not on the reviewed list nor on an open screen.
 inline void ExpectNoScreenFindings(const std::string& output) {
+    RecordScreenRuleUses(output);
     std::vector<std::string> found = ScreenFindings(output);
     std::erase_if(found, OnOpenScreen);
     std::string all;

@@ -130,14 +130,15 @@ TEST_F(ClientRunReconnect, AConsoleStepNeedsItsCommandAndAGameConnection) {
     struct Case {
         const char* script;
         const char* says;
+        int status;  // 2: the script refused before the start; 1: its step failed
     };
-    for (const Case& c : {Case{"wait LoginUIPanel 60\nconsole\n", ":2: console needs the command to send"},
-                          Case{"console /gm drop\n", ":1: \"console /gm drop\": not sent (no game connection)"}}) {
+    for (const Case& c : {Case{"wait LoginUIPanel 60\nconsole\n", ":2: console needs the command to send", 2},
+                           Case{"console /gm drop\n", ":1: \"console /gm drop\": not sent (no game connection)", 1}}) {
         SCOPED_TRACE(c.script);
         const fs::path script = root / "console.play";
         std::ofstream(script, std::ios::binary) << c.script;
         const auto [status, log] = RunClient({"--data", (root / "data").string(), "--play", script.string()}, 60);
-        EXPECT_EQ(status, 1) << log;
+        EXPECT_EQ(status, c.status) << log;
         EXPECT_NE(log.find(c.says), std::string::npos) << log;
         EXPECT_EQ(log.find("client: sent 0xFF00"), std::string::npos) << log;
     }

@@ -1339,6 +1339,8 @@ TEST_F(ClientRun, ANewRoleIsTakenFromStartUpIntoItsFirstStageBattle) {
 }
 
 TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
+    // A step that does not match in time fails the run (1); a script refused before the start is
+    // a command line refused (2).
     struct Case { std::string script; const char* says; };
     const Case cases[] = {
         {"# waits for a panel that never opens\n\nwait NoSuchPanel 0.5\n", "road.play:3: \"wait NoSuchPanel 0.5\" did not match within 0.5 s"},
@@ -1366,6 +1368,11 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"hold Nowhere/A\n", "road.play:1: hold needs a target and one number of seconds to hold it"},
         {"hold Nowhere/A soon\n", "road.play:1: hold needs a target and one number of seconds to hold it"},
         {"hold view:name 1\n", "road.play:1: hold presses objects of the game, not device views"},
+        // Keys: a target and a key it knows; device views take no key.
+        {"key Nowhere/Input\n", "road.play:1: key needs a target, a key and at most a time-out"},
+        {"key Nowhere/Input tilde\n", "road.play:1: unknown key \"tilde\" (return, enter"},
+        {"key view:#1325 return\n", "road.play:1: key presses keys on objects of the game, not device views"},
+        {"key Nowhere/Input return 0.2\n", "road.play:1: \"key Nowhere/Input return 0.2\" did not match within 0.2 s"},
         // Device views: a target naming no view fails the step with its text.
         {"seconds 0\ntap view:NoSuchView 0.3\n", "road.play:2: \"tap view:NoSuchView 0.3\" did not match within 0.3 s"},
         {"wait view:#9999 0.2\n", "road.play:1: \"wait view:#9999 0.2\" did not match within 0.2 s"},
@@ -1375,11 +1382,12 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         SCOPED_TRACE(c.script);
         WriteFile(root / "road.play", c.script);
         ClientResult r = RunClient(DataArg() + " --config-server http://127.0.0.1:1 --play '" + (root / "road.play").string() + "'");
-        EXPECT_EQ(r.status, 1) << r.output;
+        const bool played = std::string(c.says).find("did not match") != std::string::npos;
+        EXPECT_EQ(r.status, played ? 1 : 2) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
     }
     ClientResult r = RunClient(DataArg() + " --play '" + (root / "none.play").string() + "'");
-    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("cannot read the play script"), std::string::npos) << r.output;
 }
 
@@ -1400,6 +1408,12 @@ TEST_F(ClientRun, APlayRunEndsWithItsScriptAndItsStatusSaysHow) {
          {"client: interrupted, quitting", "stopped at line 1: wait NoSuchPanel 60 before its end"}},
         {"seconds 0.2\n", "--keep-running", "the script passed; running until quit", 0,
          {"end.play done", "client: interrupted, quitting"}},
+        // Frames that run out before the last step end a run that did not pass.
+        {"wait NoSuchPanel 60\n", "--frames 5", nullptr, 3,
+         {"stopped at line 1: wait NoSuchPanel 60 before its end (--frames 5 ran out)", "client: stopped after 5 frames"}},
+        {"seconds 0\nwait NoSuchPanel 60\n", "--frames=0", nullptr, 3,
+         {"stopped at line 1: seconds 0 before its end (--frames 0 ran out)"}},
+        {"seconds 0\n", "--frames 50", nullptr, 0, {"end.play done"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.script) + c.more);
@@ -1508,7 +1522,7 @@ TEST_F(ClientRun, AnUnreachableConfigurationServerIsNamedAndItsDialogLogged) {
 TEST_F(ClientRun, TheHelpListsEveryPlayStepAndAnUnknownOptionIsCalledUnknown) {
     ClientResult r = RunClient("--help");
     EXPECT_EQ(r.status, 0) << r.output;
-    for (const char* step : {"  wait TARGET", "  tap TARGET", "  type TARGET TEXT", "  drag FROM TO", "  hold TARGET HELD",
+    for (const char* step : {"  wait TARGET", "  text TARGET TEXT", "  tap TARGET", "  type TARGET TEXT", "  drag FROM TO", "  hold TARGET HELD",
                              "  seconds N", "  shot NAME", "  scene NAME", "  closed TARGET", "  open PANEL",
                              "  console TEXT", "  list [TARGET]", "--keep-running"})
         EXPECT_NE(r.output.find(step), std::string::npos) << step << "\n" << r.output;
@@ -1771,14 +1785,14 @@ TEST_F(ClientRun, AnEndlessAnswerFailsAtItsLimitInsteadOfFillingMemory) {
 TEST_F(ClientRun, AFolderAsPlayScriptIsRefusedAndAQuotedLineShowsItsControlBytesEscaped) {
     fs::create_directories(root / "folder.play");
     ClientResult r = RunClient(DataArg() + " --play '" + (root / "folder.play").string() + "'");
-    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("cannot read the play script " + (root / "folder.play").string()),
               std::string::npos)
         << r.output;
 
     WriteFile(root / "escape.play", "jump \x1b[2J\x07there\n");
     r = RunClient(DataArg() + " --play '" + (root / "escape.play").string() + "'");
-    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(r.status, 2) << r.output;
     for (const char* part : {"escape.play:1: unknown step \"jump\" (", "): jump \\x1b[2J\\x07there\n"}) {
         EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
     }
@@ -1945,8 +1959,10 @@ TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
           "game server got message 0xA101, answered 0xA102\n", "game server got message 0xA105, answered 0xA106\n"}},
         {"chat.play", nullptr,
          {"client: panel \"ChatPanel\" opened", "showing \"Hello everyone \"", "client: sent 0xD001",
-          "Table/Pop04_Fay_43_1_ is there", "client: sent 0xFF1E", "GMSelection_0/Selection_0_0 is there", "ChatPanel is gone"},
+          "Table/Pop04_Fay_43_1_ is there", "return pressed on", "client: sent 0xD001", "client: sent 0xFF1E",
+          "GMSelection_0/Selection_0_0 is there", "ChatPanel is gone"},
          {"game server got message 0xD001, answered 0xD002, 0xD002, 0xD002\n",
+          "game server got message 0xD001, answered 0xD002, 0xD002, 0xD002\n",
           "game server got message 0xFF1E, answered 0xFF1F\n"}},
         {"share.play", nullptr,
          {"client: panel \"SettingsPanel\" opened", "client: panel \"WeChatShareUIPanel\" opened",

@@ -116,6 +116,34 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["forge"]["strengthenSilver"] = -1; }, "field \"forge.strengthenSilver\" must not be negative"},
         {[](nlohmann::json& w) { w["detail"].erase("silver"); }, "field \"detail.silver\" is missing"},
         {[](nlohmann::json& w) { w["detail"]["silver"] = -1; }, "field \"detail.silver\" must not be negative"},
+        // The role's other values, each optional.
+        {[](nlohmann::json& w) { w["detail"]["gold"] = -50; }, "field \"detail.gold\" must not be negative"},
+        {[](nlohmann::json& w) { w["detail"]["justice"] = -1; }, "field \"detail.justice\" must not be negative"},
+        {[](nlohmann::json& w) { w["detail"]["expLeftTimes"] = {1, 2}; },
+         "field \"detail.expLeftTimes\" must list 6 numbers"},
+        {[](nlohmann::json& w) { w["detail"]["expLeftTimes"] = {1, 2, 3, 4, 5, 256}; },
+         "field \"detail.expLeftTimes[5]\" must be a whole number from 0 to 255"},
+        {[](nlohmann::json& w) { w["detail"]["moneyLeftTimes"] = 300; }, "field \"detail.moneyLeftTimes\" is out of range"},
+        {[](nlohmann::json& w) {
+             w["detail"]["gold"] = 0;
+             w["detail"]["expLeftTimes"] = {0, 0, 0, 0, 0, 0};
+             w["detail"]["kuafuMoney"] = 9;
+         },
+         ""},
+        // Exactly one main hero; the fights field the line-up.
+        {[](nlohmann::json& w) { w["heroes"][3]["position"] = 1; },
+         "field \"heroes[3].position\" makes a second main hero (heroes[0] is at position 1; exactly one is)"},
+        {[](nlohmann::json& w) { w["heroes"][2]["position"] = 0; },
+         "field \"fights.stage.armies[1].heroNo\" fields hero 35000001, whom the line-up lacks"},
+        {[](nlohmann::json& w) {
+             w["fights"]["activity"]["armies"].push_back({{"heroNo", 35000002}, {"hp", 5}, {"attack", 1}, {"ad", 1}});
+         },
+         "field \"fights.activity.armies[1].heroNo\" fields hero 35000002, whom the line-up lacks"},
+        // A mail gives; its amounts are whole numbers above 0.
+        {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "gold,-50"; },
+         "field \"mails[0].attachment\" gives \"gold,-50\": the amount must be a whole number from 1 to 2147483647"},
+        {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001,2;money,x"; },
+         "field \"mails[0].attachment\" gives \"money,x\": the amount must be"},
         {[](nlohmann::json& w) { w["forge"]["silver"] = 5000; }, "field \"forge.silver\": the role's silver is \"detail.silver\""},
         {[](nlohmann::json& w) { w["gems"].erase("composeCost"); }, "field \"gems.composeCost\" is missing"},
         {[](nlohmann::json& w) { w["gems"]["removeCost"] = -5; }, "field \"gems.removeCost\" must not be negative"},
@@ -372,22 +400,24 @@ TEST_F(LocalServers, EveryBundledWorldResolvesAndLoads) {
     ASSERT_FALSE(worlds.empty());
     for (const fs::path& world : worlds) {
         SCOPED_TRACE(world.filename().string());
+        fs::path heroRows = world;
+        heroRows.replace_extension(".Hero.xml");
         Servers printed({"--world", world.string(), "--print-world"});
+        Servers servers({"--world", world.string(), "--addresses", (root / "addresses.json").string()});
+        if (fs::exists(heroRows)) {
+            // Printed or played, the world is checked against the bundled tables alike.
+            for (Servers* run : {&printed, &servers}) {
+                EXPECT_EQ(run->Wait(), 2);
+                EXPECT_NE(run->output().find("which the bundled tables lack"), std::string::npos) << run->output();
+                EXPECT_EQ(run->output().find("is not one the world knows"), std::string::npos) << run->output();
+            }
+            continue;
+        }
         EXPECT_EQ(printed.Wait(), 0) << printed.output();
         const auto resolved = nlohmann::json::parse(printed.output(), nullptr, false);
         ASSERT_TRUE(resolved.is_object()) << printed.output();
         EXPECT_FALSE(resolved.contains("base"));
         EXPECT_TRUE(resolved.contains("account") && resolved.contains("shops")) << "a whole world";
-
-        fs::path heroRows = world;
-        heroRows.replace_extension(".Hero.xml");
-        Servers servers({"--world", world.string(), "--addresses", (root / "addresses.json").string()});
-        if (fs::exists(heroRows)) {
-            EXPECT_EQ(servers.Wait(), 2);
-            EXPECT_NE(servers.output().find("which the bundled tables lack"), std::string::npos) << servers.output();
-            EXPECT_EQ(servers.output().find("is not one the world knows"), std::string::npos) << servers.output();
-            continue;
-        }
         EXPECT_TRUE(servers.ReadUntil([](const std::string& out) { return out.find("local-servers: config ") != std::string::npos; }))
             << servers.output();
     }
@@ -397,15 +427,24 @@ TEST_F(LocalServers, EveryBundledWorldResolvesAndLoads) {
 // merge key by key, a list or a plain value replaces, null removes the key; bases chain.
 TEST_F(LocalServers, AWorldBuildsOnTheWorldItNamesAndStatesOnlyWhatDiffers) {
     fs::create_directories(root / "more");
-    std::ofstream(root / "grand.json") << R"({"a": {"x": 1, "y": [1, 2], "z": "kept"}, "b": 5, "c": {"deep": {"p": 1, "q": 2}}})";
-    std::ofstream(root / "parent.json") << R"({"base": "grand.json", "a": {"x": 2}, "c": {"deep": {"q": null}}})";
-    std::ofstream(root / "more" / "child.json") << R"({"base": "../parent.json", "a": {"y": [3]}, "b": null, "d": {"e": [{"f": 1}]}})";
+    // A chain on the bundled world (checked as a start checks it, then printed).
+    std::ofstream(root / "grand.json") << R"({"base": ")" + World().string() +
+                                              R"(", "detail": {"sp": 1, "energy": 7}, "bag": [{"itemId": 1, "itemNo": 38100001, "count": 1}, {"itemId": 2, "itemNo": 38100001, "count": 2}]})";
+    std::ofstream(root / "parent.json") << R"({"base": "grand.json", "detail": {"sp": 2, "tech": null}})";
+    std::ofstream(root / "more" / "child.json")
+        << R"({"base": "../parent.json", "bag": [{"itemId": 3, "itemNo": 38100001, "count": 3}], "arena": null})";
     {
         Servers printed({"--world", (root / "more" / "child.json").string(), "--print-world"});
         EXPECT_EQ(printed.Wait(), 0) << printed.output();
-        EXPECT_EQ(nlohmann::json::parse(printed.output(), nullptr, false),
-                  nlohmann::json::parse(R"({"a": {"x": 2, "y": [3], "z": "kept"}, "c": {"deep": {"p": 1}}, "d": {"e": [{"f": 1}]}})"))
-            << printed.output();
+        const auto child = nlohmann::json::parse(printed.output(), nullptr, false);
+        const auto bundled = nlohmann::json::parse(ReadFile(World()));
+        EXPECT_EQ(child["detail"]["sp"], 2);          // the nearest file's value
+        EXPECT_EQ(child["detail"]["energy"], 7);      // a base's, merged key by key
+        EXPECT_EQ(child["detail"]["silver"], bundled["detail"]["silver"]);
+        EXPECT_FALSE(child["detail"].contains("tech"));  // removed by null
+        EXPECT_EQ(child["bag"], nlohmann::json::parse(R"([{"itemId": 3, "itemNo": 38100001, "count": 3}])"));  // replaced
+        EXPECT_FALSE(child.contains("arena"));
+        EXPECT_EQ(child["heroes"], bundled["heroes"]);
     }
     // A real world built on the bundled one (an absolute base is taken as it is): the silver
     // changed, an optional section removed.
@@ -453,6 +492,64 @@ TEST_F(LocalServers, AWorldBuildsOnTheWorldItNamesAndStatesOnlyWhatDiffers) {
             EXPECT_NE(servers.output().find(c.says), std::string::npos) << servers.output();
         }
     }
+}
+
+// What a world file states is checked the same whether it is printed or played: an error names
+// the file it lies in (a base's or the file's own); a file past the size bound is refused; a list
+// is added to with "KEY+".
+TEST_F(LocalServers, PrintingAWorldChecksItAsAStartDoesAndNamesTheFileOfEachError) {
+    const std::string bundled = World().string();
+    auto write = [&](const char* name, const std::string& text) { std::ofstream(root / name) << text; };
+    write("base-unknown.json", R"({"base": ")" + bundled + R"(", "detial": {"gold": 5}})");
+    write("on-base-unknown.json", R"({"base": "base-unknown.json", "detail": {"gold": 7}})");
+    write("base-hero.json", R"({"base": ")" + bundled + R"(", "roles+": [{"roleId": 77, "name": "Zed", "heroNo": 39999999}]})");
+    write("on-base-hero.json", R"({"base": "base-hero.json", "detail": {"gold": 7}})");
+    write("gold.json", R"({"base": ")" + bundled + R"(", "detail": {"gold": -3}})");
+    write("endless.json", R"({"base": "/dev/zero"})");
+    write("append-scalar.json", R"({"base": ")" + bundled + R"(", "bag+": 5})");
+    write("append-twice.json", R"({"base": ")" + bundled + R"(", "bag": [], "bag+": []})");
+    write("append-object.json", R"({"base": ")" + bundled + R"(", "detail+": [1]})");
+    {
+        std::ofstream big(root / "big.json");
+        big << R"({"account": ")" << std::string((size_t{16} << 20) + 1, 'a') << R"("})";
+    }
+    const struct {
+        const char* file;
+        std::string says;
+    } refused[] = {
+        {"on-base-unknown.json", (root / "base-unknown.json").string() + ": field \"detial\" is not one the world knows"},
+        {"on-base-hero.json",
+         (root / "base-hero.json").string() + ": field \"roles[2].heroNo\" names hero 39999999, which the bundled tables lack"},
+        {"gold.json", (root / "gold.json").string() + ": field \"detail.gold\" must not be negative"},
+        {"endless.json", (root / "endless.json").string() + ": field \"base\" names /dev/zero, which is larger than 16 MB"},
+        {"big.json", (root / "big.json").string() + ": is larger than 16 MB, more than any world needs"},
+        {"append-scalar.json", (root / "append-scalar.json").string() + ": field \"bag+\" must be a list (the elements added)"},
+        {"append-twice.json", (root / "append-twice.json").string() + ": field \"bag+\" adds to \"bag\", which this file replaces too"},
+        {"append-object.json", (root / "append-object.json").string() + ": field \"detail+\" adds to \"detail\", which is no list beneath"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        for (const char* mode : {"--print-world", "--lifetime"}) {
+            std::vector<std::string> args{"--world", (root / c.file).string(), mode};
+            if (std::string(mode) == "--lifetime") args.push_back("5");
+            Servers servers(args);
+            EXPECT_EQ(servers.Wait(), 2) << mode << "\n" << servers.output();
+            EXPECT_NE(servers.output().find(c.says), std::string::npos) << mode << "\n" << servers.output();
+        }
+    }
+    // "KEY+" adds to the base's list, at any depth; the rest of the list is the base's.
+    write("more-heroes.json", R"({"base": ")" + bundled + R"(", "heroes+": [{"heroId": 90, "heroNo": 35000022, "level": 5, "position": 0}],)" +
+                                  R"( "social": {"friends+": [{"roleId": 91, "name": "Ivy", "level": 3, "heroNo": 35000001, "online": true}]}})");
+    Servers printed({"--world", (root / "more-heroes.json").string(), "--print-world"});
+    ASSERT_EQ(printed.Wait(), 0) << printed.output();
+    const auto world = nlohmann::json::parse(printed.output(), nullptr, false);
+    const auto base = nlohmann::json::parse(ReadFile(World()));
+    ASSERT_EQ(world["heroes"].size(), base["heroes"].size() + 1) << printed.output();
+    EXPECT_EQ(world["heroes"][0], base["heroes"][0]);
+    EXPECT_EQ(world["heroes"].back()["heroId"], 90);
+    ASSERT_EQ(world["social"]["friends"].size(), base["social"]["friends"].size() + 1);
+    EXPECT_EQ(world["social"]["friends"].back()["name"], "Ivy");
+    EXPECT_EQ(world["social"]["applicants"], base["social"]["applicants"]);
 }
 
 // The game server's port from the addresses file of servers that have started.
@@ -2782,6 +2879,47 @@ TEST_F(LocalServers, TheDefenceFightsAreAnsweredFromTheWorldFile) {
     });
     EXPECT_NE(link.servers.output().find("game server got message 0xE005, answered 0xE006\n"), std::string::npos)
         << link.servers.output();
+}
+
+// A fight's end reply names the star conditions of the stage fought (its row's numbers), won or
+// lost; any other fight names none, so a lost boss fight lists no stage's conditions.
+TEST_F(LocalServers, AFightsEndNamesStarConditionsOnlyForAStage) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["stages"]["reached"].push_back(
+        {{"type", 2}, {"chapter", 1}, {"no", 20101}, {"stars", 0}, {"storySeen", true}, {"challengesLeft", 3}});
+    world["worldBoss"] = nlohmann::json::parse(ReadFile(World().parent_path() / "world-boss.json"))["worldBoss"];
+    const fs::path file = root / "stars-world.json";
+    std::ofstream(file) << world.dump();
+    struct Case {
+        uint8_t type;
+        const char* mode;
+        uint8_t winSide;
+        const char* starNo;
+    } cases[] = {
+        {1, "2,1,20101", 1, "4,5,6"},  {1, "2,1,20101", 0, "4,5,6"}, {1, "1,1,10101", 1, "1,2,3"},
+        {10, "1,1,10109", 1, "1,2,3"}, {4, "1", 1, "0,0,0"},         {4, "1", 0, "0,0,0"},
+        {5, "1", 1, "0,0,0"},          {12, "2", 0, "0,0,0"},        {15, "", 1, "0,0,0"},
+        {15, "", 0, "0,0,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " \"" + c.mode + "\" winSide " + std::to_string(c.winSide));
+        GameLink link(root, {"--world", file.string()});
+        ASSERT_GE(link.fd, 0) << link.servers.output();
+        ASSERT_TRUE(link.Send(0xAA01, pvetest::Wire().u8(c.type).u8(1).str(c.mode).i32(0).b));
+        const pvetest::Bytes started = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(started), 0xAA02);
+        ASSERT_EQ(Body{started}.i32(), 1) << link.servers.output();
+        ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xAA07);
+        ASSERT_TRUE(link.Send(0xAA09, pvetest::Wire().i32(0).i64(7001).i32(1).u8(1).u8(c.winSide).str("").i16(-1).i32(0).i32(0).i16(40).i32(0).b));
+        const pvetest::Bytes end = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(end), 0xAA06);
+        Body b{end};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.i32(), c.type);
+        b.str();  // param
+        b.str();  // stars met
+        EXPECT_EQ(b.str(), c.starNo);
+    }
 }
 
 // A request no route answers is logged as such.

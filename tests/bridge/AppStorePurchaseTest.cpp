@@ -135,5 +135,57 @@ TEST_F(AppStorePurchase, APurchaseBringsAReceiptOfItsProductAndTransactionKeptUn
     EXPECT_EQ(Next().first, "error");
 }
 
+// A purchase whose verification never came back (the connection lost on the way) stays in the
+// archive and is posted again, as its purchase posted it, at each later account data of its
+// account and server (the role's log-in), until its server's acceptance removes it. A role's log-in
+// posts none of another role's receipts; without an account nothing is posted.
+TEST_F(AppStorePurchase, AReceiptLeftInTheArchiveIsPostedAgainAtItsRolesLogInsUntilAccepted) {
+    const auto user = [](const char* account, const char* server) {
+        return std::string(R"({"useraccount":")") + account + R"(","accountid":"42","serverid":")" + server +
+               R"(","username":"Ann","httpurl":"","gameid":"9"})";
+    };
+    U3D_InitAppStoreUserInfo(user("ua", "3").c_str());
+    U3D_getProductsInfo("gold.10");
+    ASSERT_EQ(Next().first, "products");
+    U3D_PurchasedTransaction("gold.10");
+    const auto [kind, bought] = Next();
+    ASSERT_EQ(kind, "transaction");
+    const std::string order = Fields(bought).at(4);
+    ASSERT_TRUE(IAPModel::saveModelToFile(
+        kReceiptArchive, IAPModel::initWithAccount("ub", "Bo", "3", "T-bo", "gold.60", "6", "2", "Ym8tcmVjZWlwdA==")));
+    const std::string boPost = "2[divi]16[divi]gold.60[divi]Ym8tcmVjZWlwdA==[divi]T-bo";
+
+    struct Case {
+        const char* what;
+        std::string userInfo;
+        std::string acceptedBefore;  // the order id the server accepted before this log-in
+        std::vector<std::string> posted;
+    };
+    const Case cases[] = {
+        {"the next log-in", user("ua", "3"), "", {bought}},
+        {"a log-in still unanswered", user("ua", "3"), "", {bought}},
+        {"no account", user("", "3"), "", {}},
+        {"another role on another server", user("ub", "4"), "", {}},
+        {"the other role", user("ub", "3"), "", {boPost}},
+        {"after the acceptance", user("ua", "3"), order, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.acceptedBefore.empty()) U3D_RemoveVerifyReceipt(c.acceptedBefore.c_str());
+        inbox->got.clear();
+        U3D_InitAppStoreUserInfo(c.userInfo.c_str());
+        world.Step(3);
+        std::vector<std::string> posted;
+        for (const auto& [what, text] : inbox->got) {
+            EXPECT_EQ(what, "transaction");
+            posted.push_back(text);
+        }
+        EXPECT_EQ(posted, c.posted);
+    }
+    // Posting removes nothing: only the acceptance did.
+    EXPECT_FALSE(IAPModel::findModelById(kReceiptArchive, order));
+    EXPECT_TRUE(IAPModel::findModelById(kReceiptArchive, "T-bo"));
+}
+
 }  // namespace
 }  // namespace app_store_purchase_test

@@ -665,6 +665,16 @@ TEST_F(MagicDetailShowTest, TheThreeViewsByType) {
     EXPECT_TRUE(log.Contains("has no Magic row"));
 }
 
+TEST_F(MagicDetailShowTest, ATypeWithoutAViewLeavesThePanesAndButtonsAsTheyWere) {
+    // Only 1 to 6 have a view: another type is not dressed as an experience item.
+    Pop(Magic(40, kEssence, 1), 7, true);
+    EXPECT_EQ(world.LabelText(Q("Name")), "宝物精华");
+    EXPECT_EQ(world.LabelText(Q("Normal/BaseAttri")), "");
+    EXPECT_TRUE(Active(Q("Bottom")));
+    EXPECT_TRUE(Active(Q("BtnUp")));
+    EXPECT_TRUE(Active(Q("BtnUpgrade")));
+}
+
 TEST_F(MagicDetailShowTest, SuitMembersShowTheirPlainNamesAndKeepTheGreyOnesHidden) {
     // No member is marked as in place: each shows its plain name; the grey copy, written too,
     // is kept hidden on purpose (not text left waiting in a hidden label).

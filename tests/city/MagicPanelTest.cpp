@@ -254,7 +254,7 @@ TEST_F(MagicPanelTest, TheFirstPositionShowsItsSlotsRedMarksAndTotals) {
     EXPECT_EQ(world.LabelText(Slot(1, 1, "Name")), "虎符");
     EXPECT_EQ(world.LabelText(Slot(1, 1, "Lv")), "Lv3");
     EXPECT_EQ(world.SpriteName(Slot(1, 1, "GridBg")), "sbBg_3");
-    EXPECT_EQ(world.SpriteName(Slot(1, 1, "Icon")), "magic_1");
+    EXPECT_EQ(world.SpriteName(Slot(1, 1, "Icon")), "71000001");
     EXPECT_TRUE(world.IsVisible(Slot(1, 5, "StarGrid/2")));
     EXPECT_FALSE(world.FindAny(Slot(1, 5, "StarGrid/3"))->activeSelf());
     EXPECT_FALSE(world.FindAny(Slot(1, 5, "Lv"))) << "the core slot has stars, no level label";

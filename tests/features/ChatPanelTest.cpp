@@ -36,6 +36,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
@@ -308,6 +309,51 @@ TEST_F(ChatPanelTest, SendingFollowsTheIntervalTheTabAndTheMarkupRules) {
         if (std::string(c.what).find("crash") != std::string::npos) {
             EXPECT_TRUE(log.Contains("does not stop"));
         }
+    }
+}
+
+// The return key on the typing field sends the stripped line on channel 1 whatever the tab; the
+// send button's interval and console commands are not its business; markup only, or another
+// key, sends nothing.
+TEST_F(ChatPanelTest, TheReturnKeySendsTheTypedLineOnTheWorldChannel) {
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    auto chat = [](const char* text) { return Wire().i32(1).i64(0).str("").str(text).b; };
+    struct Case {
+        const char* what;
+        int tab;
+        std::string text;
+        engine::KeyCode key;
+        float sentAgo;  // seconds since the last line the send button sent (0: none)
+        Bytes body;     // the chat request that goes out (empty: none)
+    };
+    const Case cases[] = {
+        {"on the world tab", 0, "hello", engine::KeyCode::Return, 0, chat("hello")},
+        {"on the guild tab, markup stripped", 3, "[ff0000]guild?[-]", engine::KeyCode::Return, 0, chat("guild?")},
+        {"within the send button's interval", 0, "again", engine::KeyCode::Return, 2, chat("again")},
+        {"a console line is a chat line here", 0, "/gm additem 1", engine::KeyCode::Return, 0, chat("/gm additem 1")},
+        {"markup only", 0, "[ff0000][-]", engine::KeyCode::Return, 0, {}},
+        {"another key", 0, "escape", engine::KeyCode::Escape, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Tab(c.tab));
+        ChatPanel::m_LastTime = c.sentAgo > 0 ? engine::Time::time() - c.sentAgo : 0;
+        const size_t sent = Count(kChatReq), commands = Count(kConsoleReq);
+        ASSERT_TRUE(world.Type(kUI + std::string(kInfo) + "ChatInput", c.text));  // typed, still selected
+        widgets::UICamera::InjectKey(c.key);
+        Frame();
+        Settle();
+        EXPECT_EQ(Count(kChatReq), sent + !c.body.empty());
+        EXPECT_EQ(Count(kConsoleReq), commands);
+        if (!c.body.empty()) {
+            EXPECT_EQ(Last(kChatReq), c.body);
+        }
+        if (auto* input = InputAt(std::string(kInfo) + "ChatInput")) {
+            input->RemoveFocus();
+            input->set_value("");
+        }
+        Frame();
     }
 }
 

@@ -485,10 +485,13 @@ TEST_F(ChestScreen, TheCarouselPlacesAndFadesByTheClock) {
     ASSERT_TRUE(world.Tap(std::string(kPanel) + "Page1/EmptyLeft"));
     Seconds(0.35f);
     EXPECT_TRUE(Active("Silver"));
-    // Half way at 0.35 s (give or take the tap's frames).
-    EXPECT_NEAR(At("Silver/Down").y, -135.0f, 30.0f);
-    EXPECT_NEAR(screen->mBgCenter->color().a, 0.5f, 0.1f);
-    EXPECT_NEAR(screen->mPCenter->color().a, 0.5f, 0.1f);
+    // Half the time gone at 0.35 s (give or take the tap's frames), the way nearly all gone: the
+    // value tweens take the kit's own curve, which eases out (an even pace would be half way).
+    EXPECT_GT(At("Silver/Down").y, -60.0f);
+    EXPECT_LT(At("Silver/Down").y, 0.0f);
+    EXPECT_GT(screen->mBgCenter->color().a, 0.8f);
+    EXPECT_LT(screen->mBgCenter->color().a, 1.0f);
+    EXPECT_GT(screen->mPCenter->color().a, 0.8f);
     Seconds(0.40f);
     EXPECT_EQ(At("Page1/EmptyCenter"), Vector3(1000, -33, 0));
     EXPECT_EQ(At("Page1/EmptyRight"), Vector3(1310, -33, 0));

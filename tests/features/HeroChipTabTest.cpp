@@ -149,15 +149,15 @@ TEST_F(ChipTab, ComposableChipsComeFirstAwakeningChipsLastMagicItemChipsNever) {
     ASSERT_TRUE(tab);
     EXPECT_EQ(Numbers(*tab), (std::vector<int32_t>{kKeyChip, kHeroChip, kSwordChip, kAwakeningChip}))
         << "the colour-1 key chip can be composed; the rest of the equipment chips by colour";
-    // Markers: ready, too few, none on the awakening chip; an empty cell hides it.
+    // Markers: ready, too few, the plain chip mark on the awakening chip; an empty cell hides it.
     struct Marker {
         int cell;
         bool shown;
         const char* sprite;
         float x;
     };
-    for (const Marker m : {Marker{0, true, "canCompose", -12}, Marker{2, true, "chipFlag", -19}, Marker{3, false, "", 0},
-                           Marker{4, false, "", 0}}) {
+    for (const Marker m : {Marker{0, true, "canCompose", -12}, Marker{2, true, "chipFlag", -19},
+                           Marker{3, true, "chipFlag", -19}, Marker{4, false, "", 0}}) {
         SCOPED_TRACE(m.cell);
         UIGridItem* cell = Cell(*tab, m.cell);
         ASSERT_TRUE(cell && cell->mScripts.size() > 6);

@@ -3,6 +3,7 @@
 // (bars, screens, fight, call-backs once); the NPC conversation with the tutorial's mask; the
 // floating lines over a running fight; the cut scene's fade, light-map and story events.
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "features/stages/CutSceneEvents.h"
 #include "features/stages/FloatStoryPanel.h"
 #include "features/stages/NPCStoryPanel.h"
+#include "features/stages/StoryLines.h"
 #include "features/stages/StoryPanel.h"
 #include "features/stages/UG_Main.h"
 #include "model/HeroData.h"
@@ -552,6 +554,58 @@ TEST_F(StoryPanels, FloatingLines) {
         EXPECT_EQ(calls, (std::vector<std::string>{"close"}));
     }
     FightData::Instance().set_type(static_cast<FightData::FightType>(3));
+}
+
+// The slides take the tween kit's own curve (it eases out): a quarter of the way into its time a
+// bar or the floating box has gone more than half its way, where an even pace would be a quarter.
+TEST_F(StoryPanels, SlidesTakeTheTweenKitsOwnCurve) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    struct Case {
+        const char* name;
+        std::function<GameObject*()> open;  // starts the slide, gives the object that slides
+        Vector3 from, to;
+        float seconds;
+    };
+    StoryPointInfo barsIn = Point(1, {Line(0, "A", "a")}, 1, 0);
+    const Case cases[] = {
+        {"StoryPanel bars", [&]() -> GameObject* {
+             StoryPanel* p = OpenStory(&barsIn);
+             return p ? p->m_BottomCover.get() : nullptr;
+         },
+         game::story::kBottomBarPos[0], game::story::kBottomBarPos[1], StoryPanel::m_MoveDuration},
+        {"NPCStoryPanel bars", [&]() -> GameObject* {
+             engine::Transform* t = world_.mgr().OpenUI(NPCStoryPanel::kPanelName);
+             NPCStoryPanel* p = t ? t->gameObject()->GetComponent<NPCStoryPanel>() : nullptr;
+             if (!p) return nullptr;
+             p->Init(barsIn, false, nullptr, {}, true, false, false, 0);
+             return p->m_BottomCover.get();
+         },
+         game::story::kBottomBarPos[0], game::story::kBottomBarPos[1], NPCStoryPanel::kMoveDuration},
+        {"FloatStoryPanel box", [&]() -> GameObject* {
+             engine::Transform* t = world_.mgr().OpenUI(FloatStoryPanel::kPanelName);
+             FloatStoryPanel* p = t ? t->gameObject()->GetComponent<FloatStoryPanel>() : nullptr;
+             if (!p) return nullptr;
+             p->Init(Point(1, {Line(1, "Elder", "in", 2.0f)}), false, nullptr, {}, true, false, false, 0);
+             return p->m_UIObject.get();
+         },
+         FloatStoryPanel::m_Positions[0], FloatStoryPanel::m_Positions[1], FloatStoryPanel::m_SliderDuration},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* moving = c.open();
+        ASSERT_NE(moving, nullptr);
+        auto share = [&] {
+            const Vector3 at = moving->transform()->localPosition();
+            return (at - c.from).magnitude() / (c.to - c.from).magnitude();
+        };
+        ASSERT_TRUE(Until([&] { return share() > 0.0f; }, 1.5f));
+        world_.Advance(c.seconds / 4);
+        EXPECT_GT(share(), 0.5f);
+        ASSERT_TRUE(Until([&] { return share() >= 1.0f - 1e-4f; }, c.seconds));
+        EXPECT_EQ(moving->transform()->localPosition(), c.to);
+        for (const char* name : {"StoryPanel", "NPCStoryPanel", "FloatStoryPanel"}) world_.mgr().CloseUI(name);
+        world_.Step(2);
+    }
 }
 
 // The stage's end plays the closing point and reports when it ends, once; a closing point the

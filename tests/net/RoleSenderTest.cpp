@@ -165,11 +165,16 @@ TEST_F(RoleSenderTest, TheVerificationDigestIsThePasswordsOrTheStoredOneOrEmpty)
     }
 }
 
-TEST_F(RoleSenderTest, WithTheConnectionDownNothingIsSentFalseIsReturnedAndNobodyWaits) {
+// The verification and the name check open the wait before sending and leave it open when the
+// send fails: it closes by its give-up time or when the connection supervisor takes over.
+TEST_F(RoleSenderTest, WithTheConnectionDownNothingIsSentFalseIsReturnedAndTheWaitStaysOpen) {
     EXPECT_FALSE(RoleMsgSender::ReqUserVerify("acc", "secret", "", "v"));
-    EXPECT_FALSE(WaitPanelOpen());
+    EXPECT_TRUE(WaitPanelOpen());
+    NetDelayMgr::Instance().CloseLoadingUI();
+    ASSERT_FALSE(WaitPanelOpen());
     RoleMsgSender::ReqCheckRoleName("Ann");
-    EXPECT_FALSE(WaitPanelOpen());
+    EXPECT_TRUE(WaitPanelOpen());
+    NetDelayMgr::Instance().CloseLoadingUI();
     EXPECT_FALSE(RoleMsgSender::ReqRoleLogin("acc", "secret", 1, "v"));
     EXPECT_FALSE(RoleMsgSender::ReqCreateRole("acc", "Ann", 1, 1, 1));
     EXPECT_FALSE(RoleMsgSender::ReqRoleLogout(1));

@@ -164,6 +164,12 @@ struct GamePeer::Impl {
                 if (request) codec.getMessageBody(reader, std::to_string(r.id), *request);
                 noted.handled = true;
                 for (Outgoing& out : it->second.answer(request.get())) {
+                    if (out.id == 0) {  // nothing written: only what follows it acts
+                        dropNow = dropNow || out.drop;
+                        if (out.drop) holdNow = std::max(holdNow, out.hold);
+                        if (out.silence.count() > 0) silentUntil = std::chrono::steady_clock::now() + out.silence;
+                        continue;
+                    }
                     noted.replies.push_back(out.id);
                     if (out.after.count() > 0) {
                         later.push_back(

@@ -45,6 +45,8 @@ public:
     };
     // One message sent for a request: its id and record (nullptr: head only), `after` the
     // replies before it (0: at once; later ones are pushes the client gets on its own).
+    // Id 0 writes nothing, at once (`after` is not read): only what follows acts, so a request
+    // can be met by a bare drop or silence.
     // What may follow it: `drop` closes the connection once it is written (the client sees the
     // server close), and with `hold` new connects hang that long first (the peer's accept queue
     // is kept full, so the client's connect completes at a retry after it), a server out of

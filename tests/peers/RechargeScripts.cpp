@@ -126,6 +126,12 @@ std::vector<Answer> Answers(std::shared_ptr<State> state) {
         return Replies{{0xA042, r}};
     }));
     out.push_back(With<game::AppStoreRechargeReq>(0xA043, [s, paymentList](const game::AppStoreRechargeReq& req) {
+        if (s->receiptsLost > 0) {
+            --s->receiptsLost;
+            GamePeer::Outgoing lost;  // nothing written: the connection closes
+            lost.drop = true;
+            return Replies{lost};
+        }
         const std::optional<int32_t> units = ReceiptUnits(req);
         const auto product = std::find_if(s->storeProducts.begin(), s->storeProducts.end(),
                                           [&](const StoreProduct& p) { return p.productId == req.getPid(); });

@@ -17,6 +17,8 @@
 // first binding report the phone-binding gift (in `gifts`, when set).
 // A transaction credited before is answered success again and credits nothing;
 // an unreadable receipt, another product or transaction, or a product not sold is refused.
+// The first `receiptsLost` receipts are lost with the connection: the server closes it as each
+// comes, unread and unanswered (a purchase paid for whose verification never came back).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,6 +87,7 @@ struct State {
     std::vector<int32_t> vipCharges;          // the charge VIP level i needs, at index i
     int64_t goldCredited = 0;                 // gold the receipts credited in this run
     std::vector<std::string> transactions;    // the App Store transactions credited
+    int32_t receiptsLost = 0;                 // receipts still to be lost with the connection
     // The role's currencies with the credited gold (0xA020 after a credit); unset: not sent.
     std::function<std::shared_ptr<game::MessageBody>()> roleInfo;
     // The gifts a credit and a binding earn (the first-recharge and phone-binding states); unset

@@ -379,7 +379,7 @@ TEST_F(SocialReceiversTest, MemberChangesFollowTheIdsInOrderAndMoveTheCountOnlyB
         {"an unknown role not in the list changes nothing", "46", {}, {40, 41}, 2},
         {"several ids in order: one leaves, one joins", "41,45", {social::Member(45, "Hal")}, {40, 45}, 2},
         {"an id that is not a number is skipped", "x4,45", {social::Member(45, "Hal")}, {40, 41, 45}, 3},
-        {"an empty idStr after a success does nothing", "", {social::Member(45, "Hal")}, {40, 41}, 2},
+        {"an empty idStr after a success changes nothing but shows result 1's error text", "", {social::Member(45, "Hal")}, {40, 41}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -399,6 +399,10 @@ TEST_F(SocialReceiversTest, MemberChangesFollowTheIdsInOrderAndMoveTheCountOnlyB
         EXPECT_EQ(Rows("GuildMemberPanel/Grid"), expected) << "the open member screen follows";
         EXPECT_EQ(data.get_guildRe()->getMemberNum(), c.memberNum);
         if (c.idStr.empty()) {
+            std::string error = XmlFile::Instance().GetServerErrorText(1);
+            if (error.empty()) error = "1";
+            EXPECT_EQ(Tip(), error) << "the game-error text of the result";
+        } else {
             EXPECT_EQ(Tip(), tipBefore) << "no error text";
         }
         if (c.idStr == "x4,45") {
@@ -472,6 +476,36 @@ TEST_F(SocialReceiversTest, MailRepliesMarkReadRemoveTakenMailsAndTheNoticeAsksA
     }
     Send({{0xD013, social::MailList({})}});
     EXPECT_TRUE(mail.GetMailList()->empty());
+}
+
+// A new-mail notice replaced the model's list while the window was open: its rows outlive their
+// mails. A take and a read answered for such a row change no mail, and the window still does what
+// the answer says: the content closes, the row goes, "mail_receive" shows; the row looks read.
+TEST_F(SocialReceiversTest, RepliesForARowWhoseMailTheModelNoLongerHoldsStillReachTheWindow) {
+    Send({{0xD013, social::MailList({social::Mail(7, "Cai", "A", "", "38100001,2", true, 0),
+                                     social::Mail(8, "Dov", "B", "", "", false, 0), social::Mail(9, "Eri", "C", "", "", true, 0)})}});
+    world.mgr().OpenUI(MailPanel::kPanelName);
+    Frame();
+    const std::string rows = "MailPanel/RealPanel/MailList/ScrollView/Grid";
+    const std::string content = "UI Root/Camera/MailPanel/RealPanel/MailContent";
+    ASSERT_EQ(Rows(rows), (Calls{"7", "8", "9"}));
+    ASSERT_TRUE(world.FindAny(content)->activeSelf()) << "the first mail is shown";
+    peer.OnMessage(0xD012, 0xD013, social::MailList({social::Mail(10, "Fay", "D", "", "", false, 0)}));
+    Send({{0xD016, social::NewMail()}});
+    MailData& mail = MailData::Instance();
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return mail.GetMail(10) != nullptr; }, [this] { Frame(); }));
+    ASSERT_EQ(Rows(rows), (Calls{"7", "8", "9"}));
+
+    world.Tap(content + "/BtnGet");
+    Frame();
+    ASSERT_EQ(Count(0xD020), 1u);
+    Send({{0xD021, social::AttachmentTaken(7)}, {0xD009, social::Read(8)}});
+    EXPECT_EQ(Rows(rows), (Calls{"8", "9"}));
+    EXPECT_EQ(Tip(), XmlFile::Instance().GetText("mail_receive"));
+    EXPECT_FALSE(world.FindAny(content)->activeSelf()) << "the next row's mail is not held: nothing is shown";
+    EXPECT_EQ(world.SpriteName("UI Root/Camera/" + rows + "/8/Bg"), "youjian (1)");
+    ASSERT_EQ(mail.GetMailList()->size(), 1u) << "no mail changed";
+    EXPECT_EQ(mail.GetMail(10)->getReadState(), 0);
 }
 
 }  // namespace

@@ -179,6 +179,12 @@ TEST_F(AccountScreens, EachFlagBuildsItsScreenOnPhoneAndPad) {
                 const device::UIView* row = dynamic_cast<device::UITextField*>(v) ? v->superview() : v;
                 EXPECT_EQ(row->frame, pad ? c.pad : c.phone);
                 EXPECT_EQ(row->superview()->frame.y, pad ? 90 : 65) << "the container below the head bar";
+                if (c.flag == 535) {
+                    // The contact row's phone icon: one place on both, a larger picture on a pad.
+                    ASSERT_FALSE(row->subviews().empty());
+                    EXPECT_EQ(row->subviews().front()->frame, pad ? (device::CGRect{15, 13, 33, 25})
+                                                                  : (device::CGRect{15, 13, 20, 22}));
+                }
             }
             if (c.flag == 533) {
                 auto* account = Field(7099);

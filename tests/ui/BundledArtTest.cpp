@@ -62,6 +62,20 @@ struct Checker {
     }
     std::map<std::string, std::optional<engine::PixelImage>> sheets;
 
+    // A texture names a file of the resources (a picture or a texture descriptor) by its path from
+    // the root; "black" and "white" are covers drawn in their colour. A bare name draws as a stand-in box.
+    std::set<std::string> textureFaults;
+    size_t textures = 0;
+    void CheckTexture(const std::string& where, const std::string& path) {
+        ++textures;
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        if (name == "black" || name == "white") return;
+        if (engine::Resources::IsSafePath(path))
+            for (const char* ext : {"", ".png", ".texture.json"})
+                if (engine::Resources::FindWithExtension(path, ext)) return;
+        textureFaults.insert(where + ": texture \"" + path + "\" is no file of the resources");
+    }
+
     void Walk(const std::string& where, const json& node) {
         if (node.is_array()) {
             for (const json& n : node) Walk(where, n);
@@ -78,6 +92,7 @@ struct Checker {
                 const std::string type = c.value("type", "");
                 if (type == "UISprite" && !atlas.empty() && c.value("spriteName", "") != "")
                     Check(here, atlas, c.value("spriteName", ""));
+                if (type == "UITexture" && c.value("texture", "") != "") CheckTexture(here, c.value("texture", ""));
                 if (type == "UIButton" && !atlas.empty())
                     for (const char* key : {"normalSprite", "hoverSprite", "pressedSprite", "disabledSprite"})
                         if (c.value(key, "") != "") Check(here + " (" + key + ")", atlas, c.value(key, ""));
@@ -88,11 +103,10 @@ struct Checker {
     }
 };
 
-TEST(BundledArt, EverySpriteABundledPrefabOrSceneNamesIsInItsAtlasWithDrawableArt) {
+// Walks every bundled prefab and scene of the run folder's resources; the number of files walked.
+size_t WalkBundled(Checker& check) {
     const fs::path root = CLIENT_RUN_RESOURCES;
     engine::Resources::SetRoot(root);
-    widgets::UIAtlas::ClearCache();
-    Checker check;
     size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const std::string name = entry.path().filename().string();
@@ -106,15 +120,33 @@ TEST(BundledArt, EverySpriteABundledPrefabOrSceneNamesIsInItsAtlasWithDrawableAr
         text << in.rdbuf();
         const json doc = json::parse(text.str(), nullptr, false);
         const std::string where = fs::relative(entry.path(), root).string();
-        ASSERT_FALSE(doc.is_discarded()) << where;
+        EXPECT_FALSE(doc.is_discarded()) << where;
         ++files;
         check.Walk(where, doc);
     }
+    return files;
+}
+
+TEST(BundledArt, EverySpriteABundledPrefabOrSceneNamesIsInItsAtlasWithDrawableArt) {
+    widgets::UIAtlas::ClearCache();
+    Checker check;
+    const size_t files = WalkBundled(check);
     EXPECT_GT(files, 50u);
     EXPECT_GT(check.sprites, 300u);
     std::string all;
     for (const std::string& f : check.faults) all += f + "\n";
     EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " faults:\n" << all;
+    widgets::UIAtlas::ClearCache();
+}
+
+TEST(BundledArt, EveryTextureABundledPrefabOrSceneNamesIsAFileOfTheResources) {
+    widgets::UIAtlas::ClearCache();
+    Checker check;
+    EXPECT_GT(WalkBundled(check), 50u);
+    EXPECT_GT(check.textures, 20u);
+    std::string all;
+    for (const std::string& f : check.textureFaults) all += f + "\n";
+    EXPECT_TRUE(check.textureFaults.empty()) << check.textureFaults.size() << " faults:\n" << all;
     widgets::UIAtlas::ClearCache();
 }
 

@@ -159,6 +159,34 @@ TEST_F(LoadingFadeTest, TextTipsArePickedByTheSeededGenerator) {
     EXPECT_EQ(loading->bgTex->mainTexture(), "LoadingBg");
 }
 
+// Each background is the bundled picture of its folder (a name alone would draw as a stand-in box).
+TEST_F(LoadingFadeTest, EachBackgroundIsThePictureOfItsFolder) {
+    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadLoadingTipsTextConfig());
+    struct Case {
+        const char* what;
+        void (*show)(LoadingPanel&);
+        const char* picture;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"log-in background", [](LoadingPanel& p) { p.UseLoginBg(); }, "LoginBg", 1136, 640},
+        {"picture tips", [](LoadingPanel& p) { p.ShowLoadingTips(game::LoadingTipsType_Pic); }, "loading_bg", 1136, 640},
+        {"text tips", [](LoadingPanel& p) { p.ShowLoadingTips(game::LoadingTipsType_Text); }, "LoadingBg", 1136, 640},
+    };
+    for (const Case& c : cases) {
+        LoadingPanel* loading = OpenLoading();
+        ASSERT_NE(loading, nullptr) << c.what;
+        c.show(*loading);
+        const auto& picture = loading->bgTex->mainTextureObject();
+        ASSERT_NE(picture, nullptr) << c.what;
+        EXPECT_EQ(loading->bgTex->mainTexture(), c.picture) << c.what;
+        EXPECT_EQ(picture->width(), c.width) << c.what;
+        EXPECT_EQ(picture->height(), c.height) << c.what;
+        world.mgr().CloseUI("LoadingPanel");
+        world.Step(20);
+    }
+}
+
 TEST_F(LoadingFadeTest, TheBarFillsAndThePanelClosesAFifthOfASecondAfterClose) {
     LoadingPanel* loading = OpenLoading();
     ASSERT_NE(loading, nullptr);

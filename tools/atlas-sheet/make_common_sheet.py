@@ -21,6 +21,10 @@ COLOURS = {
     "sideBar_up": (70, 82, 116), "sideBar_down": (196, 128, 24), "item_cell": (58, 66, 92),
     "toggle_on": (90, 190, 90), "toggle_off": (110, 110, 110), "progress_fg": (80, 200, 110),
     "progress_bg": (30, 34, 44), "white": (255, 255, 255),
+    # The ground of list rows and small panels: dark enough for white, light gold and red text.
+    "gridBg_1": (28, 58, 66),
+    # The real-time arena's tabs look as the side bar's.
+    "sideBar1_up": (70, 82, 116), "sideBar1_down": (196, 128, 24),
 }
 
 

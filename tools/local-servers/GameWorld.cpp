@@ -8,6 +8,8 @@
 #include "net/records/ChestRecords.h"
 #include "net/records/SystemRecords.h"
 #include "routes/FeatureRoutes.h"
+#include "tables/StageRows.h"
+#include "tables/XmlFile.h"
 
 namespace localservers {
 
@@ -45,6 +47,24 @@ GameWorld::GameWorld(World world, Tables tables, int64_t startedAt) : state_(std
     state_->openStage = state_->world.openStage;
 }
 
+std::string GameWorld::State::StarNumbers(const std::string& mode) {
+    const std::vector<std::string> parts = Split(mode, ',');
+    const auto t = parts.size() == 3 ? Number(parts[0]) : std::nullopt;
+    const auto chapter = parts.size() == 3 ? Number(parts[1]) : std::nullopt;
+    const auto no = parts.size() == 3 ? Number(parts[2]) : std::nullopt;
+    const game::PassInfo* pass =
+        t && chapter && no ? game::XmlFile::Instance().GetPassInfo(static_cast<uint8_t>(*t), static_cast<int32_t>(*chapter),
+                                                                    static_cast<int32_t>(*no))
+                           : nullptr;
+    if (!pass || pass->starConditionList.empty()) return kNoStarConditions;
+    std::string text;
+    for (int32_t n : pass->starConditionList) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(n);
+    }
+    return text;
+}
+
 Replies GameWorld::State::StageEnd(int32_t type, const std::string& mode, bool won, const std::string& starNo) {
     const std::vector<std::string> parts = Split(mode, ',');
     const auto t = parts.size() == 3 ? Number(parts[0]) : std::nullopt;
@@ -53,12 +73,7 @@ Replies GameWorld::State::StageEnd(int32_t type, const std::string& mode, bool w
     WorldStage* stage = t && chapter && no ? Stage(static_cast<uint8_t>(*t), static_cast<int32_t>(*chapter),
                                                    static_cast<int32_t>(*no))
                                            : nullptr;
-    if (!won || !stage) {
-        auto r = peers::stage::LostReply();
-        r->setFightType(type);
-        r->setStarNo(starNo);
-        return Replies{{0xAA06, r}};
-    }
+    if (!won || !stage) return Replies{{0xAA06, Lost(type, starNo)}};
     // The stage's stars (the best so far), one challenge fewer, the story seen, the next stage
     // opened; the new list follows the reply.
     const uint8_t stars = static_cast<uint8_t>(std::min<size_t>(3, Split(world.stageFight.starsMet, ',').size()));
@@ -250,20 +265,16 @@ std::vector<Route> GameWorld::Routes() {
             if (h.position == 1) mainArmyId = h.heroId;
         const bool won = OwnSideWon(req, mainArmyId);
         if (type != kStageFight) {
-            if (!won) {
-                auto r = peers::stage::LostReply();
-                r->setFightType(type);
-                return Replies{{0xAA06, r}};
-            }
-            return Replies{{0xAA06, State::Won(type, s->world.activityFight, "")}};
+            if (!won) return Replies{{0xAA06, State::Lost(type, kNoStarConditions)}};
+            return Replies{{0xAA06, State::Won(type, s->world.activityFight, kNoStarConditions)}};
         }
         // The mode text was read when the fight started.
         const std::vector<std::string> parts = Split(mode, ',');
         if (Number(parts.at(2)) == kFirstFightStage) {
-            if (!won) return Replies{{0xAA06, peers::stage::LostReply()}};
-            return Replies{{0xAA06, State::Won(type, s->world.firstFight, "1,2,3")}};
+            if (!won) return Replies{{0xAA06, State::Lost(type, State::StarNumbers(mode))}};
+            return Replies{{0xAA06, State::Won(type, s->world.firstFight, State::StarNumbers(mode))}};
         }
-        return s->StageEnd(type, mode, won, "1,2,3");
+        return s->StageEnd(type, mode, won, State::StarNumbers(mode));
     });
     Add<game::GetPrizeReq>(routes, 0xA505, "stages", [s](const game::GetPrizeReq& req) {
         WorldChapter* chapter = nullptr;

@@ -45,6 +45,9 @@ constexpr int32_t kRefused = 0;
 constexpr int32_t kFirstFightStage = 63010001;
 // The fight types the server sets up: stages (and the first fight), training field, money.
 constexpr int32_t kStageFight = 1, kTrainingFight = 4, kMoneyFight = 5;
+// The star-condition numbers of a fight's end reply when the fight has none (every fight that is
+// not a stage's): the result screens then show no star conditions.
+inline constexpr const char* kNoStarConditions = "0,0,0";
 
 // A reply of a registered record class with its `result` set to 1 and every list empty.
 inline std::shared_ptr<MessageBody> Empty(const char* recordClass) {
@@ -188,6 +191,24 @@ struct GameWorld::State {
         o.energy = world.energy;
         o.lastRecoverEnergyTime = startedAt;
         auto d = peers::role::Detail(o);
+        if (const auto& info = d->getRoleInfo()) {
+            // The world's role values ("detail"); the run's changes are applied below.
+            info->setCoin(world.gold);
+            info->setKuafuMoney(world.kuafuMoney);
+            info->setExploit(world.exploit);
+            info->setCourage(world.courage);
+            info->setJustice(world.justice);
+            info->setPvp3Money(world.pvp3Money);
+            info->setExpLeftTimes1(world.expLeftTimes[0]);
+            info->setExpLeftTimes2(world.expLeftTimes[1]);
+            info->setExpLeftTimes3(world.expLeftTimes[2]);
+            info->setExpLeftTimes4(world.expLeftTimes[3]);
+            info->setExpLeftTimes5(world.expLeftTimes[4]);
+            info->setExpLeftTimes6(world.expLeftTimes[5]);
+            info->setMoneyLeftTimes(world.moneyLeftTimes);
+            info->setMutualFightTimes(world.mutualFightTimes);
+            info->setChangeRoleNameTimes(world.changeRoleNameTimes);
+        }
         if (world.realTimeMutual.present && d->getRoleInfo()) d->getRoleInfo()->setMutualFightTimes(world.realTimeMutual.fightTimes);
         game::RecordList<game::HeroDetailRe> heroes;
         for (const WorldHero& h : Heroes()) heroes.push_back(HeroRecord(h));
@@ -354,6 +375,19 @@ struct GameWorld::State {
         for (const WorldPrize& p : fight.prizes) prize(std::to_string(p.itemNo), p.count, 0);
         if (fight.money > 0) prize("money", fight.money, 1);
         if (fight.exp > 0) prize("exp", fight.exp, 2);
+    }
+
+    // The star-condition numbers of the stage of a mode text "type,chapter,stage": its row's three
+    // joined by "," (`kNoStarConditions` without a row).
+    static std::string StarNumbers(const std::string& mode);
+
+    // The end reply of a lost fight: no stars met, no prizes, the fight's star-condition numbers
+    // (`StarNumbers` of a stage, `kNoStarConditions` of any other fight).
+    static std::shared_ptr<game::FightEndResp> Lost(int32_t type, const std::string& starNo) {
+        auto r = peers::stage::LostReply();
+        r->setFightType(type);
+        r->setStarNo(starNo);
+        return r;
     }
 
     // The end reply of a won fight: the stars met and the fight's prizes.

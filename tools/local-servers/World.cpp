@@ -1693,6 +1693,10 @@ bool ReadRecharge(Reader& top, peers::recharge::State& s, std::string* error) {
     if (r.ok() && s.cardType > 3) r.Fail("cardType", "must be 0, 1, 2 or 3");
     s.extraBought = r.Bool("extraBought");
     s.firstChargeSale = r.Text("firstChargeSale");
+    if (r.Has("receiptsLost")) {
+        s.receiptsLost = r.Integer<int32_t>("receiptsLost");
+        if (r.ok() && s.receiptsLost < 0) r.Fail("receiptsLost", "must be 0 or more");
+    }
     const json* order = r.Field("order", &json::is_object, "an object");
     if (!r.ok() || !ReadNumbers(r, "vipGiftsTaken", s.vipGiftsTaken, error) || !ReadNumbers(r, "products", s.products, error))
         return false;
@@ -1768,6 +1772,27 @@ std::optional<World> ReadWorld(const json& doc, const std::string& origin, std::
     w.sp = d.Integer<int32_t>("sp");
     w.energy = d.Integer<int32_t>("energy");
     w.silver = NotNegative<int32_t>(d, "silver");
+    // The role's other currencies and daily counters, each optional (absent: the sample role's).
+    if (d.Has("gold")) w.gold = NotNegative<int32_t>(d, "gold");
+    for (auto [key, value] : {std::pair{"kuafuMoney", &w.kuafuMoney}, std::pair{"exploit", &w.exploit},
+                              std::pair{"courage", &w.courage}, std::pair{"justice", &w.justice},
+                              std::pair{"pvp3Money", &w.pvp3Money}})
+        if (d.Has(key)) *value = NotNegative<int32_t>(d, key);
+    if (d.Has("expLeftTimes")) {
+        const json* list = d.Field("expLeftTimes", &json::is_array, "a list");
+        if (list && list->size() != w.expLeftTimes.size())
+            d.Fail("expLeftTimes", "must list 6 numbers (the experience fights left today, types 1 to 6)");
+        for (size_t i = 0; d.ok() && i < w.expLeftTimes.size(); ++i) {
+            const json& n = (*list)[i];
+            if (!n.is_number_integer() || n.get<long long>() < 0 || n.get<long long>() > 255)
+                d.Fail("expLeftTimes[" + std::to_string(i) + "]", "must be a whole number from 0 to 255");
+            else
+                w.expLeftTimes[i] = static_cast<uint8_t>(n.get<long long>());
+        }
+    }
+    if (d.Has("moneyLeftTimes")) w.moneyLeftTimes = d.Integer<uint8_t>("moneyLeftTimes");
+    if (d.Has("mutualFightTimes")) w.mutualFightTimes = d.Integer<uint8_t>("mutualFightTimes");
+    if (d.Has("changeRoleNameTimes")) w.changeRoleNameTimes = d.Integer<uint8_t>("changeRoleNameTimes");
     if (d.Has("tech")) w.tech = NotNegative<int32_t>(d, "tech");
     if (d.Has("techRecoveredSecondsAgo")) w.techRecoveredSecondsAgo = NotNegative<int32_t>(d, "techRecoveredSecondsAgo");
     if (!d.ok()) return fail(why);
@@ -1890,6 +1915,11 @@ std::optional<World> ReadWorld(const json& doc, const std::string& origin, std::
     if (!w.heroes.empty() &&
         std::none_of(w.heroes.begin(), w.heroes.end(), [](const WorldHero& h) { return h.position == 1; }))
         return fail("field \"heroes\" has no main hero (position 1)");
+    for (size_t i = 0; i < w.heroes.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (w.heroes[i].position == 1 && w.heroes[j].position == 1)
+                return fail("field \"heroes[" + std::to_string(i) + "].position\" makes a second main hero (heroes[" +
+                            std::to_string(j) + "] is at position 1; exactly one is)");
     return w;
 }
 
@@ -1962,25 +1992,88 @@ std::optional<json> ParseJson(const std::string& text, const std::string& origin
     }
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
+// A world file's text, read up to kMaxWorldBytes (a device or a pipe that never ends is cut
+// there); `tooLarge` tells a file past the bound apart from one that cannot be read.
+std::optional<std::string> ReadText(const std::filesystem::path& file, bool* tooLarge = nullptr) {
+    if (tooLarge) *tooLarge = false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > World::kMaxWorldBytes) {
+            if (tooLarge) *tooLarge = true;
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+std::string Unreadable(bool tooLarge) {
+    return tooLarge ? "is larger than " + std::to_string(World::kMaxWorldBytes >> 20) + " MB, more than any world needs"
+                    : std::string("cannot be read");
+}
+
+// The appends of `doc` ("KEY+": [...], at any depth of objects) made plain: "KEY" becomes the
+// list `base` has there (nothing when it has none) with the elements added at its end.
+bool ApplyAppends(const json* base, json& doc, const std::string& path, std::string* error) {
+    std::vector<std::string> appends;
+    for (const auto& [key, value] : doc.items()) {
+        const std::string at = path.empty() ? key : path + "." + key;
+        if (key.size() > 1 && key.back() == '+') {
+            appends.push_back(key);
+            continue;
+        }
+        if (value.is_object()) {
+            const json* below = base && base->is_object() && base->contains(key) ? &(*base)[key] : nullptr;
+            if (!ApplyAppends(below, value, at, error)) return false;
+        }
+    }
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    for (const std::string& key : appends) {
+        const std::string name = key.substr(0, key.size() - 1);
+        const std::string at = path.empty() ? key : path + "." + key;
+        if (!doc[key].is_array()) return fail("field \"" + at + "\" must be a list (the elements added)");
+        if (doc.contains(name))
+            return fail("field \"" + at + "\" adds to \"" + name + "\", which this file replaces too");
+        json list = json::array();
+        if (base && base->is_object() && base->contains(name)) {
+            if (!(*base)[name].is_array())
+                return fail("field \"" + at + "\" adds to \"" + name + "\", which is no list beneath");
+            list = (*base)[name];
+        }
+        for (json& element : doc[key]) list.push_back(std::move(element));
+        doc.erase(key);
+        doc[name] = std::move(list);
+    }
+    return true;
 }
 
 // `doc` (read from `origin`) merged over the world its "base" names, a file beside it, resolved
 // first: objects merge key by key, a list or a plain value replaces, null removes the key.
+// Each file of the chain with what it states (its appends made plain), the file itself first,
+// for naming the file a field comes from.
+using Layers = std::vector<std::pair<std::string, json>>;
+
 std::optional<json> Resolve(json doc, const std::filesystem::path& origin, std::vector<std::filesystem::path>& chain,
-                            std::string* error) {
+                            std::string* error, Layers* layers) {
     auto fail = [&](const std::string& reason) -> std::optional<json> {
         if (error) *error = origin.string() + ": " + reason;
         return std::nullopt;
     };
     if (!doc.is_object()) return fail("not a JSON object");
     const auto named = doc.find("base");
-    if (named == doc.end()) return doc;
+    if (named == doc.end()) {
+        std::string why;
+        if (!ApplyAppends(nullptr, doc, "", &why)) return fail(why);
+        if (layers) layers->emplace_back(origin.string(), doc);
+        return doc;
+    }
     if (!named->is_string() || named->get<std::string>().empty())
         return fail("field \"base\" must name the world file this one builds on");
     const std::filesystem::path file = origin.parent_path() / named->get<std::string>();
@@ -1988,57 +2081,126 @@ std::optional<json> Resolve(json doc, const std::filesystem::path& origin, std::
     const std::filesystem::path same = std::filesystem::weakly_canonical(file, ec);
     for (const std::filesystem::path& seen : chain)
         if (seen == same) return fail("field \"base\" names " + file.string() + ", which builds on this world again");
-    const std::optional<std::string> text = ReadText(file);
-    if (!text) return fail("field \"base\" names " + file.string() + ", which cannot be read");
+    bool tooLarge = false;
+    const std::optional<std::string> text = ReadText(file, &tooLarge);
+    if (!text) return fail("field \"base\" names " + file.string() + ", which " + Unreadable(tooLarge));
     std::optional<json> base = ParseJson(*text, file.string(), error);
     if (!base) return std::nullopt;
     chain.push_back(same);
-    base = Resolve(std::move(*base), file, chain, error);
+    Layers below;
+    base = Resolve(std::move(*base), file, chain, error, layers ? &below : nullptr);
     chain.pop_back();
     if (!base) return std::nullopt;
     doc.erase("base");
+    std::string why;
+    if (!ApplyAppends(&*base, doc, "", &why)) return fail(why);
+    if (layers) {
+        layers->emplace_back(origin.string(), doc);
+        for (auto& layer : below) layers->push_back(std::move(layer));
+    }
     base->merge_patch(doc);
     return base;
 }
 
-std::optional<json> ResolveText(const std::string& text, const std::string& origin, std::string* error) {
+std::optional<json> ResolveText(const std::string& text, const std::string& origin, std::string* error,
+                                Layers* layers = nullptr) {
     std::optional<json> doc = ParseJson(text, origin, error);
     if (!doc) return std::nullopt;
     std::error_code ec;
     std::vector<std::filesystem::path> chain{std::filesystem::weakly_canonical(origin, ec)};
-    return Resolve(std::move(*doc), origin, chain, error);
+    return Resolve(std::move(*doc), origin, chain, error, layers);
+}
+
+// How far `path` ("a.b[2].c") leads into `doc`: the number of its steps found.
+size_t Depth(const json& doc, const std::string& path) {
+    const json* at = &doc;
+    size_t found = 0;
+    for (size_t i = 0; i < path.size();) {
+        if (path[i] == '.') ++i;
+        if (path[i] == '[') {
+            const size_t close = path.find(']', i);
+            if (close == std::string::npos) break;
+            size_t index = 0;
+            const auto [end, ec] = std::from_chars(path.data() + i + 1, path.data() + close, index);
+            if (ec != std::errc() || end != path.data() + close || !at->is_array() || index >= at->size()) break;
+            at = &(*at)[index];
+            i = close + 1;
+        } else {
+            const size_t stop = path.find_first_of(".[", i);
+            const std::string key = path.substr(i, stop == std::string::npos ? std::string::npos : stop - i);
+            if (!at->is_object() || !at->contains(key)) break;
+            at = &(*at)[key];
+            i = stop == std::string::npos ? path.size() : stop;
+        }
+        ++found;
+    }
+    return found;
+}
+
+// The file of the chain a reason's field ("field \"PATH\" ...") comes from: the first (the file
+// itself, then its bases in turn) that leads furthest along its path; `origin` for a reason
+// naming no field.
+std::string FileOfField(const std::string& reason, const Layers& layers, const std::string& origin) {
+    const std::string mark = "field \"";
+    const size_t at = reason.find(mark);
+    if (at == std::string::npos || layers.size() < 2) return origin;
+    const size_t from = at + mark.size(), to = reason.find('"', from);
+    if (to == std::string::npos) return origin;
+    const std::string path = reason.substr(from, to - from);
+    std::string best = origin;
+    size_t deepest = 0;
+    for (const auto& [file, doc] : layers)
+        if (const size_t d = Depth(doc, path); d > deepest) deepest = d, best = file;
+    return best;
 }
 
 }  // namespace
 
 std::optional<World> World::Parse(const std::string& text, const std::string& origin, std::string* error) {
-    const std::optional<json> doc = ResolveText(text, origin, error);
+    Layers layers;
+    const std::optional<json> doc = ResolveText(text, origin, error, &layers);
     if (!doc) return std::nullopt;
     std::map<const json*, std::set<std::string>> asked;
     g_asked = &asked;
-    std::optional<World> world = ReadWorld(*doc, origin, error);
+    std::string why;
+    std::optional<World> world = ReadWorld(*doc, origin, &why);
     g_asked = nullptr;
-    if (!world) return std::nullopt;
-    if (std::optional<std::string> unknown = FirstUnknown(*doc, "", asked)) {
-        if (error) *error = origin + ": " + *unknown;
+    if (!world) {
+        // Named after the file the field comes from, a base's or this one's.
+        const std::string reason = why.substr(std::min(why.size(), origin.size() + 2));
+        if (error) *error = FileOfField(reason, layers, origin) + ": " + reason;
         return std::nullopt;
     }
+    if (std::optional<std::string> unknown = FirstUnknown(*doc, "", asked)) {
+        if (error) *error = FileOfField(*unknown, layers, origin) + ": " + *unknown;
+        return std::nullopt;
+    }
+    for (auto& [file, stated] : layers) world->files.push_back({file, stated.dump()});
     return world;
 }
 
 std::optional<World> World::Load(const std::filesystem::path& file, std::string* error) {
-    const std::optional<std::string> text = ReadText(file);
+    bool tooLarge = false;
+    const std::optional<std::string> text = ReadText(file, &tooLarge);
     if (!text) {
-        if (error) *error = file.string() + ": cannot be read";
+        if (error) *error = file.string() + ": " + Unreadable(tooLarge);
         return std::nullopt;
     }
     return Parse(*text, file.string(), error);
 }
 
+std::string World::FileOf(const std::string& reason) const {
+    if (files.empty()) return {};
+    Layers layers;
+    for (const auto& [file, text] : files) layers.emplace_back(file, json::parse(text, nullptr, false));
+    return FileOfField(reason, layers, files.front().first);
+}
+
 std::optional<std::string> World::Resolved(const std::filesystem::path& file, std::string* error) {
-    const std::optional<std::string> text = ReadText(file);
+    bool tooLarge = false;
+    const std::optional<std::string> text = ReadText(file, &tooLarge);
     if (!text) {
-        if (error) *error = file.string() + ": cannot be read";
+        if (error) *error = file.string() + ": " + Unreadable(tooLarge);
         return std::nullopt;
     }
     const std::optional<json> doc = ResolveText(*text, file.string(), error);
@@ -2143,6 +2305,13 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
             if (entry.find(',') == std::string::npos || !known)
                 return "field \"" + at("mails", i, "attachment") + "\" names item \"" + entry +
                        "\", which the bundled tables lack (entries are \"itemNo,count\" or \"keyword,count\" joined by \";\")";
+            // The amount: a whole number above 0 (a mail gives; it never takes).
+            const std::string count = entry.substr(entry.find(',') + 1);
+            long long amount = 0;
+            const auto [end2, parsed] = std::from_chars(count.data(), count.data() + count.size(), amount);
+            if (parsed != std::errc() || end2 != count.data() + count.size() || amount <= 0 || amount > INT32_MAX)
+                return "field \"" + at("mails", i, "attachment") + "\" gives \"" + entry +
+                       "\": the amount must be a whole number from 1 to 2147483647";
             from = end + 1;
         }
     }
@@ -2153,6 +2322,22 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
     if (auto bad = CheckFight(world.stageFight, "fights.stage", tables)) return bad;
     if (auto bad = CheckFight(world.firstFight, "fights.firstFight", tables)) return bad;
     if (auto bad = CheckFight(world.activityFight, "fights.activity", tables)) return bad;
+    // The fights field the line-up: the first army is the main hero's (the server gives it the
+    // main hero whatever its number), the others heroes placed at 2 to 5, whom the fight's
+    // report lists. (A role created in the run has no world heroes to check against.)
+    if (!world.heroes.empty())
+        for (auto [fight, key] : {std::pair{&world.stageFight, "fights.stage"}, std::pair{&world.firstFight, "fights.firstFight"},
+                                  std::pair{&world.activityFight, "fights.activity"}})
+            for (size_t k = 1; k < fight->armies.size(); ++k) {
+                const int32_t no = fight->armies[k].heroNo;
+                const bool placed = std::any_of(world.heroes.begin(), world.heroes.end(), [no](const WorldHero& h) {
+                    return h.heroNo == no && h.position >= 2 && h.position <= 5;
+                });
+                if (!placed)
+                    return "field \"" + std::string(key) + ".armies[" + std::to_string(k) + "].heroNo\" fields hero " +
+                           std::to_string(no) +
+                           ", whom the line-up lacks (the heroes at position 2 to 5; place it there or field another)";
+            }
     for (size_t i = 0; i < world.shops.stores.size(); ++i) {
         const auto& items = world.shops.stores[i].items;
         for (size_t k = 0; k < items.size(); ++k)

@@ -4,6 +4,7 @@
 // Every field is required unless that document calls it optional; Parse names the file and the
 // path of the field that is missing or malformed ("roles[1].heroNo"), and Check the path of a
 // number the bundled tables lack.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -807,6 +808,17 @@ struct World {
     // The role's silver at the start ("detail.silver"): the role detail's money, which the forge,
     // the gems, the level-up, the soldiers, the chests and the stores start from.
     int32_t silver = 0;
+    // The role's gold ("detail.gold", optional: 500): the role detail's coin, which the stores,
+    // the soldiers, the chests and the snatches start from.
+    int32_t gold = 500;
+    // The role's other currencies ("detail.kuafuMoney", "exploit", "courage", "justice",
+    // "pvp3Money", optional: 0) and daily counters ("detail.expLeftTimes" [6 numbers],
+    // "moneyLeftTimes", "mutualFightTimes", "changeRoleNameTimes", optional: the sample role's).
+    int32_t kuafuMoney = 0, exploit = 0, courage = 0, justice = 0, pvp3Money = 0;
+    std::array<uint8_t, 6> expLeftTimes{1, 2, 3, 4, 5, 6};
+    uint8_t moneyLeftTimes = 7;
+    uint8_t mutualFightTimes = 8;
+    uint8_t changeRoleNameTimes = 0;
     // The role's skill points ("detail.tech", optional: 0) and how long before the server's
     // start they were last counted back ("detail.techRecoveredSecondsAgo", optional: 0).
     int32_t tech = 0;
@@ -886,6 +898,15 @@ struct World {
     WorldSnatch snatch;
     // The store SDK's services (section "store").
     WorldStoreSdk store;
+
+    // The files the world was read from, the file itself first, then its bases in turn, each
+    // with what it states (JSON text), for naming the file a field of a later check comes from.
+    std::vector<std::pair<std::string, std::string>> files;
+    // The file of `files` a reason's field ("field \"PATH\" ...") comes from: the first that
+    // leads furthest along PATH ("" when the world was not read from files).
+    std::string FileOf(const std::string& reason) const;
+    // A world file larger than this is refused (no world comes near it; a device never ends).
+    static constexpr size_t kMaxWorldBytes = size_t{16} << 20;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...",
     // "<origin>: line 3, column 7: syntax error ...", or a key no section reads, with the nearest

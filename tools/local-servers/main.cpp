@@ -3,7 +3,7 @@
 //
 //   local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE] [--tables DIR]
 //                 [--lifetime SECONDS] [--list-routes]
-//   local-servers [--world FILE] --print-world
+//   local-servers [--world FILE] [--tables DIR] --print-world   (checked as a start checks it)
 //
 // - an HTTP server for the configuration (the files of --files, by default the source tree's
 //   tests/peers/http/) and the resource packages (--res, served under "/Res/"); the resource
@@ -34,6 +34,8 @@
 // With --list-routes it sets the servers up, prints the request ids each answers ("game 0xA001",
 // "fight 0xFC01", "state 0x0001", one a line) and stops (tools/route-check reads them).
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -52,6 +54,7 @@
 
 #include <pugixml.hpp>
 
+#include "platform/engine/Debug.h"
 #include "GameWorld.h"
 #include "RealTimeFightServer.h"
 #include "World.h"
@@ -94,17 +97,19 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out,
                  "usage: local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE]\n"
                  "                     [--tables DIR] [--lifetime SECONDS] [--list-routes]\n"
-                 "       local-servers [--world FILE] --print-world\n"
+                 "       local-servers [--world FILE] [--tables DIR] --print-world\n"
                  "  --res DIR           resource packages and their ResVersion.xml, served under /Res/\n"
                  "  --files DIR         configuration files, served under / (default: %s)\n"
                  "  --world FILE        the world the game server plays (default: %s)\n"
                  "  --addresses FILE    where to write the addresses chosen (JSON)\n"
                  "  --tables DIR        the client's resources root whose tables the world's numbers\n"
-                 "                      must be rows of (default: the parent of --res)\n"
+                 "                      must be rows of (default: the parent of --res, else the\n"
+                 "                      build's own, %s)\n"
                  "  --lifetime SECONDS  stop after this long (default: one day)\n"
                  "  --list-routes       print the request ids each server answers and stop\n"
-                 "  --print-world       print the world with the worlds it builds on merged in\n",
-                 CLIENT_PEER_FILES_DEFAULT, CLIENT_WORLD_DEFAULT);
+                 "  --print-world       check the world as a start does, then print it with the worlds\n"
+                 "                      it builds on merged in\n",
+                 CLIENT_PEER_FILES_DEFAULT, CLIENT_WORLD_DEFAULT, CLIENT_TABLES_DEFAULT);
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -281,6 +286,44 @@ int main(int argc, char** argv) {
         PrintUsage(stderr);
         return 2;
     }
+    // The world is checked as a whole (its fields, then its numbers against the tables) before
+    // it is printed or played.
+    const fs::path tablesRoot = !options->tables.empty() ? options->tables
+                                : !options->res.empty()  ? options->res.parent_path()
+                                                         : fs::path(CLIENT_TABLES_DEFAULT);
+    std::string worldError;
+    std::optional<localservers::World> world = localservers::World::Load(options->world, &worldError);
+    if (!world) {
+        std::fprintf(stderr, "local-servers: %s\n", worldError.c_str());
+        return 2;
+    }
+    // A printed world is the whole of the output: the tables load and the world is checked
+    // quietly for it (a failure is said below), their errors on the standard error.
+    std::fflush(stdout);
+    const engine::LogType level = engine::Debug::MinimumLevel();
+    const int savedOut = options->printWorld ? ::dup(1) : -1;
+    if (savedOut >= 0) {
+        ::dup2(2, 1);
+        engine::Debug::SetMinimumLevel(engine::LogType::Error);
+    }
+    std::optional<localservers::Tables> tables = LoadTables(tablesRoot);
+    // The lookups of the check log the rows they miss.
+    const std::optional<std::string> unknown = tables ? localservers::Check(*world, *tables) : std::nullopt;
+    std::fflush(stdout);
+    if (savedOut >= 0) {
+        ::dup2(savedOut, 1);
+        ::close(savedOut);
+        engine::Debug::SetMinimumLevel(level);
+    }
+    if (!tables) {
+        std::fprintf(stderr, "local-servers: the bundled tables (Hero, Prop, Challenge, Task) cannot be read under %s\n",
+                     tablesRoot.c_str());
+        return 1;
+    }
+    if (unknown) {
+        std::fprintf(stderr, "local-servers: %s: %s\n", world->FileOf(*unknown).c_str(), unknown->c_str());
+        return 2;
+    }
     if (options->printWorld) {
         std::string error;
         const std::optional<std::string> resolved = localservers::World::Resolved(options->world, &error);
@@ -300,23 +343,6 @@ int main(int argc, char** argv) {
     if (!fs::is_regular_file(options->res / "ResVersion.xml")) {
         std::fprintf(stderr, "local-servers: no ResVersion.xml in %s\n", options->res.c_str());
         return 1;
-    }
-    std::string worldError;
-    std::optional<localservers::World> world = localservers::World::Load(options->world, &worldError);
-    if (!world) {
-        std::fprintf(stderr, "local-servers: %s\n", worldError.c_str());
-        return 2;
-    }
-    const fs::path tablesRoot = options->tables.empty() ? options->res.parent_path() : options->tables;
-    std::optional<localservers::Tables> tables = LoadTables(tablesRoot);
-    if (!tables) {
-        std::fprintf(stderr, "local-servers: the bundled tables (Hero, Prop, Challenge, Task) cannot be read under %s\n",
-                     tablesRoot.c_str());
-        return 1;
-    }
-    if (std::optional<std::string> unknown = localservers::Check(*world, *tables)) {
-        std::fprintf(stderr, "local-servers: %s: %s\n", options->world.c_str(), unknown->c_str());
-        return 2;
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

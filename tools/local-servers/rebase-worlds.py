@@ -3,7 +3,7 @@
 
 Every file is first resolved (its "base" chain followed, the merge rule of World::Load), then
 written again as {"base": BASE, ...the differences}: objects merge key by key, a list or a plain
-value replaces the base's, null removes the base's key. A file is left whole when its differences
+value replaces the base's, "KEY+" adds to the base's list KEY, null removes the base's key. A file is left whole when its differences
 would not be smaller than the file itself. Before writing, every rewritten file is resolved again
 from the new texts and compared with the resolved world it had; any difference stops the script
 with nothing written.
@@ -49,6 +49,26 @@ def diff(base, world):
     return patch
 
 
+def appends(base, doc):
+    """doc with its appends ("KEY+": [...], at any depth of objects) made plain: KEY is the list
+    base has there (none when it has none) with the elements added at its end."""
+    out = {}
+    for key, value in doc.items():
+        below = base.get(key) if isinstance(base, dict) else None
+        if len(key) > 1 and key.endswith("+") and isinstance(value, list):
+            start = base.get(key[:-1]) if isinstance(base, dict) else None
+            out[key[:-1]] = (start if isinstance(start, list) else []) + value
+        elif isinstance(value, dict):
+            out[key] = appends(below, value)
+        else:
+            out[key] = value
+    return out
+
+
+def uses_appends(doc):
+    return isinstance(doc, dict) and any((k.endswith("+") and len(k) > 1) or uses_appends(v) for k, v in doc.items())
+
+
 def resolve(name, texts, seen=()):
     if name in seen:
         sys.exit(f"rebase-worlds: {name}: the bases run in a circle ({' -> '.join(seen + (name,))})")
@@ -57,8 +77,9 @@ def resolve(name, texts, seen=()):
     doc = json.loads(texts[name])
     base = doc.pop("base", None)
     if base is None:
-        return doc
-    return merge(resolve(base, texts, seen + (name,)), doc)
+        return appends(None, doc)
+    below = resolve(base, texts, seen + (name,))
+    return merge(below, appends(below, doc))
 
 
 def same(a, b):
@@ -126,8 +147,11 @@ def main():
         rebased = dump({"base": args.base, **patch})
         whole = dump(resolved[n])
         candidate = rebased if len(rebased) < len(whole) else whole
-        # A file already in the form chosen keeps its text.
-        new[n] = texts[n] if same(json.loads(candidate), json.loads(texts[n])) else candidate
+        # A file already in the form chosen keeps its text, and so does one that adds to its
+        # base's lists ("KEY+") and gives the same world.
+        stated = json.loads(texts[n])
+        keep = same(json.loads(candidate), stated) or (uses_appends(stated) and same(resolve(n, texts), resolved[n]))
+        new[n] = texts[n] if keep else candidate
     # The new texts must give every world exactly as before.
     for n in names:
         if not same(resolve(n, new), resolved[n]):

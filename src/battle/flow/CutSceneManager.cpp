@@ -36,6 +36,8 @@ void CutSceneManager::playCutScene(const std::string& cutSceneName, OnCutSceneEn
     }
     if (sequencer) {
         Logger::LogError("The current Sequencer " + sequencer->gameObject()->name() + " is played, not more!");
+        // The refused scene's caller still goes on: a stage wave or a tutorial step that waits for
+        // its end callback would otherwise wait for ever.
         if (onEnd) onEnd(parameter);
         return;
     }
@@ -47,6 +49,8 @@ void CutSceneManager::playCutScene(const std::string& cutSceneName, OnCutSceneEn
     kits::USSequencer* template_ = prefab ? prefab->GetComponent<kits::USSequencer>() : nullptr;
     if (!template_) {
         Logger::LogError("Play cut scene Error! " + cutSceneName + " is not found.");
+        // A missing scene neither leaves the screen under its fade nor stalls the caller waiting
+        // for its end: the fight goes on as if the scene had been switched off.
         if (isCameraFade) kits::Tween::CameraFadeDestroy();
         if (onEnd) onEnd(parameter);
         return;

@@ -196,9 +196,34 @@ void VeskoAppPay::InitAppStoreUserInfo(const std::string& userInfo) {
 
 size_t VeskoAppPay::PostFailedReceipt() {
     auto records = IAPModel::findAllModels(kReceiptArchive);
-    const size_t count = records ? records->size() : 0;
-    if (count) engine::Debug::Log("App Store: " + std::to_string(count) + " receipts wait to be posted");
-    return count;
+    if (!records || records->empty()) return 0;
+    if (account.empty()) {
+        engine::Debug::LogWarning("App Store: " + std::to_string(records->size()) +
+                                  " receipts wait for an account to be posted for");
+        return 0;
+    }
+    size_t posted = 0, others = 0, unreadable = 0;
+    for (const auto& [orderId, r] : *records) {
+        // Another role's purchase is credited at that role's log-in, not to this one.
+        if (r.account != account || r.serverId != serverId) {
+            ++others;
+            continue;
+        }
+        if (r.orderId.empty() || r.productId.empty() || r.sign.empty() || r.quantity.empty()) {
+            ++unreadable;
+            continue;
+        }
+        // Handed to the game side as its purchase was; the record stays until its server's
+        // acceptance removes it (U3D_RemoveVerifyReceipt), however often it is posted.
+        const std::string text = r.quantity + "[divi]" + std::to_string(r.sign.size()) + "[divi]" + r.productId +
+                                 "[divi]" + r.sign + "[divi]" + r.orderId;
+        if (!NativeSide::Instance().Send(Plugin::AppStore, "Message_VerifyTransaction", text)) break;
+        ++posted;
+    }
+    engine::Debug::Log("App Store: " + std::to_string(posted) + " receipts posted again" +
+                       (others ? ", " + std::to_string(others) + " of other roles wait" : std::string()) +
+                       (unreadable ? ", " + std::to_string(unreadable) + " incomplete records kept" : std::string()));
+    return posted;
 }
 
 namespace {

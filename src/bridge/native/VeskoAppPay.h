@@ -66,9 +66,14 @@ public:
 
     // From the game side's JSON with "useraccount", "accountid", "serverid", "username",
     // "httpurl" and "gameid"; an unreadable text leaves every field empty; then the receipts
-    // that failed earlier are looked for.
+    // that failed earlier are posted again.
     void InitAppStoreUserInfo(const std::string& userInfo);
-    // The records still waiting for their server's acceptance.
+    // Posts again each archived record of this account and server (none without an account):
+    // "Message_VerifyTransaction" to the game side, as its purchase did, so the game's server
+    // verifies it. A record leaves the archive only by U3D_RemoveVerifyReceipt, once its server
+    // accepted it; the server credits a transaction once, so a record posted twice (its answer
+    // lost, a second log-in) is credited once. Records of other roles wait for their own log-in.
+    // Returns how many were posted.
     size_t PostFailedReceipt();
 
     // The products of these ids (joined by ";"), from the linked App Store.

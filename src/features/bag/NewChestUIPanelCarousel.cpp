@@ -62,7 +62,7 @@ void NewChestUIPanel::MoveGameObject(engine::GameObject* go, const Vector3& v, f
 
 void NewChestUIPanel::ValueTween(engine::GameObject* go, float from, float to, float time, const char* handler) {
     if (!go) return;
-    kits::Tween::ValueTo(go, kits::Hash("from", from, "to", to, "time", time, "easetype", "linear", "onupdate",
+    kits::Tween::ValueTo(go, kits::Hash("from", from, "to", to, "time", time, "onupdate",
                                         std::string(handler), "onupdatetarget", gameObject()));
 }
 
@@ -180,7 +180,8 @@ void NewChestUIPanel::ShowDetail(engine::GameObject* go) {
     if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(AudioType_ChestTypeOpen);
     const std::string& name = go->name();
     const char side = name.find("Left") != std::string::npos ? 'L' : name.find("Right") != std::string::npos ? 'R' : 'C';
-    kits::Tween::ScaleTo(go, kits::Hash("scale", Vector3(1.2f, 1.2f, 1.2f), "time", 0.1f, "easetype", "linear"));
+    kits::Tween::ScaleTo(go, kits::Hash("isLocal", true, "scale", Vector3(1.2f, 1.2f, 1.2f), "time", 0.1f, "easetype",
+                                        "linear"));
     ValueTween(go, 1, 0, 0.1f, side == 'L' ? "OnUpdateAlphaLeft" : side == 'R' ? "OnUpdateAlphaRight" : "OnUpdateAlphaCenter");
     StartCoroutine(side == 'L' ? MoveCenterAndRight() : side == 'R' ? MoveCenterAndLeft() : MoveLeftAndRight());
 

@@ -201,20 +201,18 @@ void HerosChip::OnGridChange(UIGridItem* item) {
         icon->transform()->set_localScale(engine::Vector3::one);
     }
     const PropInfo* row = DrawPropCell(*item, *cell);
-    // A marker gets a picture only on an equipment chip that is held; any other cell hides it.
-    bool marked = false;
+    // The marker stays shown on every filled cell; a held equipment chip picks its picture.
+    auto* sprite = marker ? marker->GetComponent<widgets::UISprite>() : nullptr;
+    if (!sprite) return;
     const auto chip = PropOf(*cell);
-    if (row && row->type == PropInfo::PropType::Chip && CommonUtils::IsEquipChip(cell->No) && chip && chip->getItemNum() != 0) {
-        auto* sprite = marker ? marker->GetComponent<widgets::UISprite>() : nullptr;
-        if (sprite) {
-            const bool ready = ItemTablesCompose::CheckIsCanComposeByChipNo(XmlFile::Instance(), cell->No) >= 1;
-            sprite->set_spriteName(ready ? "canCompose" : "chipFlag");
-            marker->transform()->set_localPosition(ready ? kCanComposeAt : kChipFlagAt);
-            sprite->MakePixelPerfect();
-            marked = true;
-        }
-    }
-    if (!marked) Show(marker, false);
+    bool ready = false;
+    if (row && row->type == PropInfo::PropType::Chip && CommonUtils::IsEquipChip(cell->No) && chip && chip->getItemNum() != 0)
+        ready = ItemTablesCompose::CheckIsCanComposeByChipNo(XmlFile::Instance(), cell->No) >= 1;
+    // Any other cell keeps the template's plain chip mark: the grid recycles its rows, and a row
+    // that showed a ready chip would otherwise carry "canCompose" onto a chip that is not.
+    sprite->set_spriteName(ready ? "canCompose" : "chipFlag");
+    marker->transform()->set_localPosition(ready ? kCanComposeAt : kChipFlagAt);
+    sprite->MakePixelPerfect();
 }
 
 void HerosChip::Redraw(const std::shared_ptr<BagItemInfo>& cell) {

@@ -87,6 +87,9 @@ void HerosDetail::SetHerosDetailData(const HeroDetailRe& record) {
     const HeroUpInfo::UpgradeInfo* next = XmlFile::Instance().GetHeroUpgradeInfo(kExpType, info->getHeroLevel() + 1);
     if (next) {
         if (m_expProgress) {
+            // Hidden at experience 0, and shown again once there is some: the open screen is
+            // refilled from every hero list reply, so a bar hidden once would otherwise stay
+            // hidden beside a text counting the experience gained since.
             const bool any = info->getHeroExp() != 0;
             m_expProgress->gameObject()->SetActive(any);
             if (any && next->Exp > 0)

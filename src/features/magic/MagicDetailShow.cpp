@@ -182,10 +182,9 @@ void MagicDetailShow::SetMagicItemInfo(std::shared_ptr<RoleWeaponInfoRe> re, int
         Show(eqBtnUp.get(), true);
         Show(eqBtnUpgrade.get(), false);
         ShowNormalMagicInfo(re);
-    } else {
-        // An experience item (or an unknown type): what it gives as material.
-        Show(eqNormalObj.get(), true);
-        Show(eqCoreObj.get(), false);
+    } else if (type == EXP_MAGIC_TYPE) {
+        // What the item gives as material; the layout of the panes is left as it is. Any other
+        // type changes nothing here.
         SetText(eqBaseAttriLabel.get(), re ? "[642f00]" + XmlFile::Instance().GetText("magic_addExp") + ":[-] [a84522]" +
                                                  std::to_string(re->magicInfo->exp) + "[-]"
                                            : std::string());
@@ -226,8 +225,6 @@ void MagicDetailShow::ShowNormalMagicInfo(const std::shared_ptr<RoleWeaponInfoRe
         if (eqSuitNameLabel)
             if (auto* caption = eqSuitNameLabel->gameObject()->GetComponent<FixedTextShow>()) caption->Reset();
     };
-    if (eqSuitNameLabel)
-        if (engine::Transform* parent = eqSuitNameLabel->transform()->parent()) parent->gameObject()->SetActive(true);
     if (!re) {
         SetText(eqBaseAttriLabel.get(), "");
         SetText(eqSuitAttriLabel.get(), "");

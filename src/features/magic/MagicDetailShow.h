@@ -27,6 +27,7 @@ class MagicDetailShow : public engine::Behaviour {
 public:
     static constexpr const char* kPanelName = "MagicDetailShow";
     static constexpr int CORE_MAGIC_TYPE = 5;
+    static constexpr int EXP_MAGIC_TYPE = 6;
     static constexpr int ATTRI_NUM = 28;
     static constexpr int kFunctionMagic = 11;
 

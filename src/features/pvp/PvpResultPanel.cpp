@@ -28,6 +28,7 @@
 #include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
@@ -38,6 +39,7 @@
 #include "net/records/PveFightRecords.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/GlobalData.h"
+#include "startup/ResourcesManager.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 #include "uibase/SystemInfoPanel.h"
@@ -184,9 +186,16 @@ void PvpResultPanel::Init(PvpType type, int32_t win) {
     initialised = true;
     SetLabel("FightResult/Label/LabelTime", GameTimeRecount(FightData::Instance().get_FightUsedTime()));
     if (win == 1 || win == 0) {
-        if (engine::GameObject* bg = Child("FightResult/Bg/WinBg"))
-            if (auto* tex = bg->GetComponent<widgets::UITexture>())
-                tex->set_mainTexture(win == 1 ? "Pass/modi_success" : "Pass/modi_failure");
+        if (engine::GameObject* bg = Child("FightResult/Bg/WinBg")) {
+            if (auto* tex = bg->GetComponent<widgets::UITexture>()) {
+                // The UI texture of that name ("UI/Texture/Pass/..."); a missing one keeps its full path.
+                const std::string art = win == 1 ? "Pass/modi_success" : "Pass/modi_failure";
+                if (auto picture = ResourcesManager::get_Instance().LoadUITexture(art))
+                    tex->set_mainTexture(std::shared_ptr<engine::Texture>(std::move(picture)));
+                else
+                    tex->set_mainTexture("UI/Texture/" + art);
+            }
+        }
         if (engine::GameObject* go = Child("FightResult/Bg/WinTex"))
             if (auto* tex = go->GetComponent<widgets::UITexture>())
                 tex->set_material(win == 1 ? "UI/Texture/Pass/tex_success" : "UI/Texture/Pass/tex_failure");

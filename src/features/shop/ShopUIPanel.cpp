@@ -116,7 +116,6 @@ void ShopUIPanel::ShowVIPInfo() {
         if (m_VIPExp) m_VIPExp->set_text(std::to_string(charged) + "/" + std::to_string(next));
         if (m_VIPExpRatio) m_VIPExpRatio->set_value(static_cast<float>(charged) / static_cast<float>(next));
         if (m_VIPNeedLabel) {
-            m_VIPNeedLabel->gameObject()->SetActive(true);
             const int64_t missing = static_cast<int64_t>(next) - charged;
             m_VIPNeedLabel->set_text("充值" + std::to_string(missing) + "块钱您就成为VIP" + std::to_string(level + 1));
         }

@@ -220,7 +220,7 @@ void PickDropBag::Pick(engine::Vector3 heroPos) {
         else engine::Destroy(labelTran->gameObject());
         labelTran = nullptr;
     }
-    widgets::TweenPosition::Begin(gameObject(), delay, heroPos + engine::Vector3(0, kRise, 0), true);
+    widgets::TweenPosition::Begin(gameObject(), delay, heroPos + engine::Vector3(0, kRise, 0));
     BattleEffectManager::Instance().removeEffect(BattleEffectManager::EffectType::Dropbag, gameObject(), delay);
 }
 

@@ -100,7 +100,7 @@ void FloatStoryPanel::SliderIn() {
     kits::Tween::Stop(box);
     box->transform()->set_localPosition(m_Positions[0]);
     kits::Tween::MoveTo(box, kits::Hash("position", m_Positions[1], "islocal", true, "time", m_SliderDuration,
-                                        "easetype", "linear", "oncomplete", std::string("OnSliderInFinished"),
+                                        "oncomplete", std::string("OnSliderInFinished"),
                                         "oncompletetarget", gameObject()));
     m_EffectObject->SetActive(false);
     m_EffectObject->SetActive(true);
@@ -124,7 +124,7 @@ void FloatStoryPanel::SliderOut() {
     kits::Tween::Stop(box);
     box->transform()->set_localPosition(m_Positions[1]);
     kits::Tween::MoveTo(box, kits::Hash("position", m_Positions[0], "islocal", true, "time", m_SliderDuration,
-                                        "easetype", "linear", "oncomplete", std::string("OnSliderOutFinished"),
+                                        "oncomplete", std::string("OnSliderOutFinished"),
                                         "oncompletetarget", gameObject()));
 }
 

@@ -107,10 +107,9 @@ int32_t MoveCoverBars(engine::GameObject* top, engine::GameObject* bottom, int32
     top->transform()->set_localPosition(kTopBarPos[from]);
     bottom->transform()->set_localPosition(kBottomBarPos[from]);
     if (from == to) return from;
-    kits::Tween::MoveTo(top, kits::Hash("position", kTopBarPos[to], "islocal", true, "time", time, "easetype", "linear"));
-    kits::Tween::MoveTo(bottom, kits::Hash("position", kBottomBarPos[to], "islocal", true, "time", time, "easetype",
-                                           "linear", "oncomplete", std::string("MoveToPosistion"), "oncompletetarget",
-                                           panel));
+    kits::Tween::MoveTo(top, kits::Hash("position", kTopBarPos[to], "islocal", true, "time", time));
+    kits::Tween::MoveTo(bottom, kits::Hash("position", kBottomBarPos[to], "islocal", true, "time", time, "oncomplete",
+                                           std::string("MoveToPosistion"), "oncompletetarget", panel));
     return to;
 }
 

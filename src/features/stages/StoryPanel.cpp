@@ -46,9 +46,9 @@ FightPanel* OpenFightPanel() {
 
 void MoveLocal(GameObject* go, const Vector3& to, float time, GameObject* completeTarget, const char* onComplete) {
     if (!go) return;
-    kits::TweenArgs args = kits::Hash("position", to, "islocal", true, "time", time, "easetype", "linear");
+    kits::TweenArgs args = kits::Hash("position", to, "islocal", true, "time", time);
     if (completeTarget && onComplete) {
-        args = kits::Hash("position", to, "islocal", true, "time", time, "easetype", "linear", "oncomplete",
+        args = kits::Hash("position", to, "islocal", true, "time", time, "oncomplete",
                           std::string(onComplete), "oncompletetarget", completeTarget);
     }
     kits::Tween::MoveTo(go, args);
@@ -218,7 +218,7 @@ void StoryPanel::BgEffect(int32_t bgEffect) {
     if (bgEffect >= 1 && bgEffect <= 3 && tex) tex->SetDimensions(1366, 768);
     GameObject* self = m_GameObject.get();
     auto sizeTween = [self](const engine::Vector2& from, const engine::Vector2& to, float time) {
-        kits::Tween::ValueTo(self, kits::Hash("from", from, "to", to, "time", time, "easetype", "linear", "onupdate",
+        kits::Tween::ValueTo(self, kits::Hash("from", from, "to", to, "time", time, "onupdate",
                                               std::string("OnUpdateScale"), "onupdatetarget", self));
     };
     GameObject* bk = textureBk.get();
@@ -232,7 +232,7 @@ void StoryPanel::BgEffect(int32_t bgEffect) {
                 scroll->set_alpha(0.01f);
             }
             sizeTween(engine::Vector2(0, 0), engine::Vector2(744, 425), 0.5f);
-            if (bk) kits::Tween::ScaleTo(bk, kits::Hash("scale", Vector3(0.5f, 0.5f, 0.5f), "time", 0.54f, "easetype", "linear"));
+            if (bk) kits::Tween::ScaleTo(bk, kits::Hash("scale", Vector3(0.5f, 0.5f, 0.5f), "time", 0.54f));
             // The alpha rises with the widgets' own tweens.
             if (hj) widgets::TweenAlpha::Begin(hj, 0.5f, 1.0f);
             if (bk) widgets::TweenAlpha::Begin(bk, 0.54f, 1.0f);
@@ -253,7 +253,7 @@ void StoryPanel::BgEffect(int32_t bgEffect) {
             if (bk) bk->transform()->set_localScale(Vector3(0.01f, 0.5f, 0.5f));
             if (scroll) scroll->SetDimensions(68, 425);
             sizeTween(engine::Vector2(68, 425), engine::Vector2(744, 425), 0.5f);
-            if (bk) kits::Tween::ScaleTo(bk, kits::Hash("scale", Vector3(0.5f, 0.5f, 0.5f), "time", 0.5f, "easetype", "linear"));
+            if (bk) kits::Tween::ScaleTo(bk, kits::Hash("scale", Vector3(0.5f, 0.5f, 0.5f), "time", 0.5f));
             break;
         default:
             break;

@@ -249,7 +249,7 @@ Tween* Tween::Launch(GameObject* target, Kind kind, const TweenArgs& args, const
             break;
         }
         case Kind::Scale:
-            in.Known({"scale"});
+            in.Known({"scale", "islocal"});  // a scale is always local: "islocal" is taken and changes nothing
             if (!in.Get("scale", settings.to)) refuse("needs \"scale\"");
             break;
         case Kind::Shake:

@@ -22,7 +22,7 @@
 //                 bool (true: the path begins where the object is; false: the object jumps to the
 //                 first point), "orienttopath" bool (face the way it moves), "looktime" float (the
 //                 seconds a turn toward the way takes; 0: at once)
-//   ScaleTo       "scale" Vector3 (the local scale to reach)
+//   ScaleTo       "scale" Vector3 (the local scale to reach); "islocal" is taken and changes nothing
 //   ShakePosition "amount" Vector3, "space" Space (Self), "islocal" bool: the object jumps around
 //                 its position by at most the amount on each axis, less and less, and is back
 //                 where it started at the end. Offsets come from the kit's own random generator.

@@ -291,11 +291,12 @@ bool PanelScreenshots::Write(long long frame, const std::string& name, const std
 }
 
 void PanelScreenshots::Finish() {
+    // Which rules this run used; a rule that no run of any bundled script uses is for the test
+    // that runs them all to name, once (a single run sees only some screens).
+    std::string used;
     for (const ScreenExceptions::Rule& rule : exceptions_.rules())
-        if (rule.matched == 0)
-            engine::Debug::LogWarning("screen check: exception of line " + std::to_string(rule.line) +
-                                      " matched nothing: " + rule.kind + " " + rule.path +
-                                      (rule.picture.empty() ? "" : " " + rule.picture));
+        if (rule.matched > 0) used += " " + std::to_string(rule.line);
+    if (!exceptions_.rules().empty()) engine::Debug::Log("screen check: exception lines matched:" + (used.empty() ? std::string(" none") : used));
     engine::Debug::Log("screen check: " + std::to_string(unreviewed_) + " findings, " + std::to_string(reviewed_) +
                        " reviewed, in " + std::to_string(entries_.size()) + " pictures");
 }

@@ -39,8 +39,8 @@
 // Every picture is looked at (ScreenCheck) as it is taken: each finding is logged as
 // "screen check: FILE: KIND PATH: DETAIL", or, when a rule of the reviewed list
 // (SetExceptions) matches it, "screen check: FILE: reviewed KIND PATH: DETAIL (REASON)", and
-// listed under its picture in the index. Finish logs the rules that matched nothing and the
-// totals.
+// listed under its picture in the index. Finish logs the lines of the rules the run used
+// ("screen check: exception lines matched: N ...") and the totals.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -14,12 +14,20 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/HiddenText.h"
 #include "platform/widgets/NGUIText.h"
+#include "platform/engine/Collider.h"
+#include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIRenderer.h"
 #include "platform/widgets/UIScrollView.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITable.h"
+#include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIWidget.h"
 
 namespace widgets {
@@ -32,6 +40,11 @@ using Drawn = UIRenderer::Drawn;
 constexpr float kTolerance = 1.0f;     // pixels a rectangle may pass an edge by
 constexpr float kShadowOffset = 3.0f;  // pixels between a label and its hand-made shadow
 constexpr float kVeilAlpha = 0.2f;     // the least alpha of a widget over the whole screen that dims what lies behind
+constexpr float kBlindAlpha = 0.85f;   // veils of later screens together this opaque put what lies behind out of view
+constexpr double kCoveredShare = 0.25; // more of a caption or icon than this under what is drawn after it: covered
+constexpr float kIconMin = 12.0f, kIconMax = 160.0f;  // the sides of a small picture (an icon), in pixels
+// Sprites and textures that are a button's plain ground, no icon: they tell no button from another.
+constexpr std::string_view kPlainGrounds[] = {"btn_bg", "btn_yellow", "btn_grey", "btn_gray", "white", "black"};
 
 struct Box {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -113,6 +126,62 @@ double Linear(float c) {
 
 double RelativeLuminance(const Color& c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
 
+// The relative luminance of a picture's pixel.
+double PixelLuminance(const uint8_t* p) {
+    static const std::vector<double> linear = [] {
+        std::vector<double> t(256);
+        for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = Linear(static_cast<float>(i) / 255.0f);
+        return t;
+    }();
+    return 0.2126 * linear[p[0]] + 0.7152 * linear[p[1]] + 0.0722 * linear[p[2]];
+}
+
+// The share of `target` (its pixel centres) that the boxes cover together (0 to 1).
+double CoveredShare(const Box& target, const std::vector<Box>& covers) {
+    const int x0 = static_cast<int>(std::ceil(target.x0 - 0.5f)), x1 = static_cast<int>(std::ceil(target.x1 - 0.5f));
+    const int y0 = static_cast<int>(std::ceil(target.y0 - 0.5f)), y1 = static_cast<int>(std::ceil(target.y1 - 0.5f));
+    if (x1 <= x0 || y1 <= y0 || covers.empty()) return 0;
+    const int w = x1 - x0;
+    std::vector<uint8_t> mask(static_cast<size_t>(w) * (y1 - y0), 0);
+    for (const Box& c : covers) {
+        const int cx0 = std::max(x0, static_cast<int>(std::ceil(c.x0 - 0.5f)));
+        const int cx1 = std::min(x1, static_cast<int>(std::ceil(c.x1 - 0.5f)));
+        const int cy0 = std::max(y0, static_cast<int>(std::ceil(c.y0 - 0.5f)));
+        const int cy1 = std::min(y1, static_cast<int>(std::ceil(c.y1 - 0.5f)));
+        for (int y = cy0; y < cy1; ++y)
+            std::fill_n(mask.begin() + static_cast<long>(y - y0) * w + (cx0 - x0), std::max(0, cx1 - cx0), uint8_t{1});
+    }
+    return static_cast<double>(std::count(mask.begin(), mask.end(), uint8_t{1})) / static_cast<double>(mask.size());
+}
+
+double Area(const Box& b) { return b.empty() ? 0.0 : static_cast<double>(b.width()) * b.height(); }
+
+// Whether `t` is `ancestor` or lies below it.
+bool Below(const engine::Transform* t, const engine::Transform* ancestor) {
+    for (; t != nullptr; t = t->parent())
+        if (t == ancestor) return true;
+    return false;
+}
+
+// The cell `t` lies in: the object below a grid or table that holds it (nullptr when none).
+const engine::Transform* CellOf(const engine::Transform* t) {
+    for (; t != nullptr && t->parent() != nullptr; t = t->parent()) {
+        const engine::GameObject* parent = t->parent()->gameObject();
+        if (parent->GetComponent<UIGrid>() != nullptr || parent->GetComponent<UITable>() != nullptr) return t;
+    }
+    return nullptr;
+}
+
+// Whether the object is a button: an enabled collider and something that answers a press.
+bool IsButton(const engine::Transform* t) {
+    engine::GameObject* go = t->gameObject();
+    const auto* collider = go->GetComponent<engine::BoxCollider>();
+    if (collider == nullptr || !collider->enabled()) return false;
+    if (go->GetComponent<UIButton>() != nullptr) return true;
+    const auto* listener = go->GetComponent<UIEventListener>();
+    return listener != nullptr && (static_cast<bool>(listener->onClick) || static_cast<bool>(listener->onPress));
+}
+
 // The mean colour of the picture's pixels whose centres lie in the box (none: nullopt).
 std::optional<Color> MeanColour(const engine::PixelImage& img, const Box& b) {
     const int x0 = std::max(0, static_cast<int>(std::ceil(b.x0 - 0.5f)));
@@ -168,12 +237,14 @@ engine::Vector2 NeededSize(UILabel& label) {
 }
 
 struct Checker {
-    Checker(int w, int h, const std::vector<Drawn>& d, const engine::PixelImage* p, const engine::PixelImage* b)
-        : width(w), height(h), drawn(d), picture(p), beneath(b) {}
+    Checker(int w, int h, const std::vector<Drawn>& d, const engine::PixelImage* p, const engine::PixelImage* b,
+            const engine::PixelImage* t)
+        : width(w), height(h), drawn(d), picture(p), beneath(b), plain(t) {}
     int width = 0, height = 0;
     const std::vector<Drawn>& drawn;
     const engine::PixelImage* picture = nullptr;  // the picture
     const engine::PixelImage* beneath = nullptr;  // the same without labels
+    const engine::PixelImage* plain = nullptr;    // the same with the labels' text alone (no legibility edge)
     std::vector<ScreenFinding> out;
     std::unordered_set<std::string> seen;  // kind + path, each once
     std::vector<std::string> paths;
@@ -196,17 +267,6 @@ struct Checker {
         const Drawn &x = drawn[a], &y = drawn[b];
         return texts[a] == texts[b] && std::fabs(x.x0 - y.x0) <= kShadowOffset && std::fabs(x.y0 - y.y0) <= kShadowOffset &&
                std::fabs(x.x1 - y.x1) <= kShadowOffset && std::fabs(x.y1 - y.y1) <= kShadowOffset;
-    }
-
-    // The colours that edge a label's text: its outline or shadow effect, and the hand-made
-    // shadow drawn before it.
-    std::vector<Color> Edges(size_t i) const {
-        std::vector<Color> out;
-        const auto* label = static_cast<const UILabel*>(drawn[i].widget);
-        if (label->effectStyle != UILabel::Effect::None) out.push_back(label->effectColor);
-        for (size_t j = 0; j < i; ++j)
-            if (drawn[j].label && inView[j] && ShadowPair(i, j)) out.push_back(drawn[j].widget->color());
-        return out;
     }
 
     // The widget as the player sees it: what it draws, inside its clip (a label: its text).
@@ -247,6 +307,7 @@ struct Checker {
                 for (size_t j = i + 1; j < drawn.size(); ++j)
                     if (drawn[j].opaque && screens[j] != screens[i]) others.push_back(ShownFully(drawn[j]));
                 if (!others.empty() && Covered(onScreen, others)) continue;
+                if (VeiledAway(i)) continue;
             }
             inView[i] = true;
             // Off the screen.
@@ -287,6 +348,11 @@ struct Checker {
             if (d.label) Label(i, screenBox, hidden[i]);
         }
         Overlaps();
+        Covers(screenBox);
+        TextOnIcons();
+        Borders();
+        BareButtons();
+        Empty();
     }
 
     void Label(size_t i, const Box& screenBox, bool isHidden) {
@@ -329,12 +395,25 @@ struct Checker {
             }
             const bool cutX = text.x0 < clip.x0 - kTolerance || text.x1 > clip.x1 + kTolerance;
             const bool cutY = text.y0 < clip.y0 - kTolerance || text.y1 > clip.y1 + kTolerance;
-            if ((cutX && !scrollsX) || (cutY && !scrollsY))
-                Put(i, "cut", "text " + RectText(text) + " clipped to " + RectText(clip) + " " + Quote(label->text()));
+            if ((cutX && !scrollsX) || (cutY && !scrollsY)) {
+                // Named by the innermost clipping panel it lies in.
+                std::string within;
+                for (UIPanel* p = label->panel(); p != nullptr && within.empty();) {
+                    if (p->hasClipping()) within = ScreenCheck::PathOf(p->transform()) + " ";
+                    const engine::Transform* parent = p->transform()->parent();
+                    p = parent != nullptr ? UIPanel::Find(parent) : nullptr;
+                }
+                Put(i, "cut", "text " + RectText(text) + " clipped within " + within + RectText(clip) + " " + Quote(label->text()));
+            }
         }
-        // Contrast with what lies beneath. The caption of a disabled button is drawn faint on
-        // purpose: a control that cannot be used is not held to it.
-        if (beneath == nullptr || picture == nullptr || isHidden || OnDisabledButton(*label) || Dimmed(i, screenBox)) return;
+        // Contrast with what lies beneath, as drawn: the text's own pixels (its colours, effects
+        // and copies, through every veil over it) against the picture without labels. The caption
+        // of a disabled button is drawn faint on purpose: a control that cannot be used is not
+        // held to it.
+        // A label faded nearly out (coming or going) shows nothing to judge.
+        if (beneath == nullptr || plain == nullptr || picture == nullptr || isHidden || OnDisabledButton(*label) ||
+            label->finalAlpha() < kVeilAlpha)
+            return;
         // Ink that leaves no trace in the picture is covered by what was drawn over the interface
         // (a device's screen): out of view.
         bool shows = false;
@@ -344,32 +423,51 @@ struct Checker {
         std::vector<double> ratios;
         double r = 0, g = 0, b = 0, n = 0;
         Color textColour;
-        const std::vector<Color> edges = Edges(i);
         // Characters under a window drawn over them (of this screen or one in front) are not
         // seen: what covers them is no ground of theirs.
         const std::vector<Box> inFront = CoversAfter(i, Shown(d));
+        // Where a clip's soft edge fades the text out, there is nothing to judge.
+        Box fully = ClipOf(d);
+        fully.x0 += d.softX, fully.x1 -= d.softX, fully.y0 += d.softY, fully.y1 -= d.softY;
         for (const Drawn::Glyph& gl : d.glyphs) {
-            const Box box = Intersect(Intersect({gl.x0, gl.y0, gl.x1, gl.y1}, ClipOf(d)), screenBox);
-            if (box.empty() || OnInventedColour(i, box) || (!inFront.empty() && Covered(box, inFront))) continue;
-            std::optional<Color> under = box.empty() ? std::nullopt : MeanColour(*beneath, box);
+            const Box box = Intersect(Intersect({gl.x0, gl.y0, gl.x1, gl.y1}, fully), screenBox);
+            if (box.empty() || (!inFront.empty() && Covered(box, inFront))) continue;
+            std::optional<Color> under = MeanColour(*beneath, box);
             if (!under) continue;
-            // A colour at its alpha over what lies beneath.
-            auto over = [&](const Color& c, float alpha) {
-                const float a = std::clamp(alpha, 0.0f, 1.0f);
-                return Color(c.r * a + under->r * (1 - a), c.g * a + under->g * (1 - a), c.b * a + under->b * (1 - a), 1.0f);
-            };
-            double ratio = ScreenCheck::ContrastRatio(over(gl.color, gl.color.a), *under);
-            for (const Color& e : edges)
-                ratio = std::max(ratio, ScreenCheck::ContrastRatio(over(e, e.a * label->finalAlpha()), *under));
+            const double ground = RelativeLuminance(*under);
+            // The text's pixel that stands out most from the ground.
+            double best = 0;
+            const uint8_t* bestPixel = nullptr;
+            const int x0 = std::max(0, static_cast<int>(std::ceil(box.x0 - 0.5f)));
+            const int y0 = std::max(0, static_cast<int>(std::ceil(box.y0 - 0.5f)));
+            const int x1 = std::min(plain->width(), static_cast<int>(std::ceil(box.x1 - 0.5f)));
+            const int y1 = std::min(plain->height(), static_cast<int>(std::ceil(box.y1 - 0.5f)));
+            for (int y = y0; y < y1; ++y) {
+                const uint8_t* p = plain->Row(y) + static_cast<size_t>(x0) * 4;
+                const uint8_t* q = beneath->Row(y) + static_cast<size_t>(x0) * 4;
+                for (int x = x0; x < x1; ++x, p += 4, q += 4) {
+                    if (p[0] == q[0] && p[1] == q[1] && p[2] == q[2]) continue;
+                    const double l = PixelLuminance(p);
+                    const double ratio = (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05);
+                    if (ratio > best) best = ratio, bestPixel = p;
+                }
+            }
+            // No pixel of it differs from the ground: text in the ground's own colour.
+            double ratio = bestPixel == nullptr ? 1.0 : best;
             // An outline rings every stroke: the strokes read against their ring, whatever the
             // ground (a shadow lies on one side only, so it does not count so).
             if (label->effectStyle == UILabel::Effect::Outline || label->effectStyle == UILabel::Effect::Outline8) {
+                auto over = [&](const Color& c, float alpha) {
+                    const float a = std::clamp(alpha, 0.0f, 1.0f);
+                    return Color(c.r * a + under->r * (1 - a), c.g * a + under->g * (1 - a), c.b * a + under->b * (1 - a), 1.0f);
+                };
                 const Color ring = over(label->effectColor, label->effectColor.a * label->finalAlpha());
                 ratio = std::max(ratio, ScreenCheck::ContrastRatio(over(gl.color, gl.color.a), ring));
             }
             ratios.push_back(ratio);
             r += under->r, g += under->g, b += under->b, n += 1;
-            textColour = gl.color;
+            textColour = bestPixel == nullptr ? *under
+                                              : Color(bestPixel[0] / 255.0f, bestPixel[1] / 255.0f, bestPixel[2] / 255.0f, 1.0f);
         }
         if (ratios.empty()) return;
         std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
@@ -388,7 +486,7 @@ struct Checker {
     bool Dimmed(size_t i, const Box& screenBox) const {
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& d = drawn[j];
-            if (d.label || screens[j] == screens[i] || d.widget->finalAlpha() < kVeilAlpha) continue;
+            if (d.label || d.missing || screens[j] == screens[i] || d.widget->finalAlpha() < kVeilAlpha) continue;
             const Box shown = Shown(d);
             if (shown.x0 <= kTolerance && shown.y0 <= kTolerance && shown.x1 >= screenBox.x1 - kTolerance &&
                 shown.y1 >= screenBox.y1 - kTolerance)
@@ -417,17 +515,244 @@ struct Checker {
         return false;
     }
 
-    // Whether the art drawn last beneath the box's centre (before widget i) is placeholder art
-    // in a colour made up from its name: no colour to judge text against.
-    bool OnInventedColour(size_t i, const Box& box) const {
-        const float cx = (box.x0 + box.x1) * 0.5f, cy = (box.y0 + box.y1) * 0.5f;
-        for (size_t j = i; j-- > 0;) {
+    // Whether see-through veils of later screens over the whole screen together lay an alpha of
+    // kBlindAlpha or more over widget `i`: behind them it is out of view (a screen's stand-in
+    // backdrop over the city).
+    bool VeiledAway(size_t i) const {
+        double clear = 1.0;
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& d = drawn[j];
-            if (d.label) continue;
-            const Box shown = Shown(d);
-            if (cx >= shown.x0 && cx < shown.x1 && cy >= shown.y0 && cy < shown.y1) return d.invented;
+            if (d.label || d.missing || d.opaque || screens[j] == screens[i] || !FullScreen(j)) continue;
+            clear *= 1.0 - std::clamp(static_cast<double>(d.widget->finalAlpha()), 0.0, 1.0);
         }
+        return 1.0 - clear >= kBlindAlpha;
+    }
+
+    // Whether the widget's rectangle spans the whole screen (a veil or a full-screen ground).
+    bool FullScreen(size_t j) const {
+        const Box shown = Shown(drawn[j]);
+        return shown.x0 <= kTolerance && shown.y0 <= kTolerance && shown.x1 >= width - kTolerance &&
+               shown.y1 >= height - kTolerance;
+    }
+
+    // A small picture (not a label, not a frame): an icon.
+    bool Icon(size_t i) const {
+        const Drawn& d = drawn[i];
+        if (d.label || d.frame || d.missing) return false;
+        const Box b = Shown(d);
+        return b.width() >= kIconMin && b.height() >= kIconMin && b.width() <= kIconMax && b.height() <= kIconMax;
+    }
+
+    // The opaque widgets drawn after `i` and before `j` over the box.
+    bool CoveredBetween(size_t i, size_t j, const Box& area) const {
+        std::vector<Box> between;
+        for (size_t k = i + 1; k < j; ++k) {
+            if (!drawn[k].opaque) continue;
+            const Box full = ShownFully(drawn[k]);
+            if (!full.empty() && !Intersect(full, area).empty()) between.push_back(full);
+        }
+        return !between.empty() && Covered(area, between);
+    }
+
+    // A caption or an icon more than a quarter covered (not wholly: "hidden", or out of view) by
+    // the art drawn after it, of any screen: opaque or see-through at kVeilAlpha or more, frames,
+    // whole-screen veils, marks of its own grid cell, and for an icon what lies within it (a badge
+    // on it) aside.
+    void Covers(const Box& screenBox) {
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const Drawn& d = drawn[i];
+            if (!inView[i] || hidden[i] || !Shows(d) || !(d.label || Icon(i)) || Dimmed(i, screenBox)) continue;
+            const Box target = Intersect(Shown(d), screenBox);
+            if (target.empty()) continue;
+            std::vector<Box> covers;
+            size_t first = 0;
+            double most = 0;
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                const Drawn& c = drawn[j];
+                if (c.label || c.frame || c.missing || FullScreen(j) || Below(c.widget->transform(), d.widget->transform()))
+                    continue;
+                // A mark of its own cell laid over it (a fallen hero's cross) is the cell's design.
+                if (const engine::Transform* cell = CellOf(c.widget->transform()); cell != nullptr && Below(d.widget->transform(), cell))
+                    continue;
+                if (!c.opaque && c.widget->finalAlpha() < kVeilAlpha) continue;
+                const Box box = c.opaque ? ShownFully(c) : Shown(c);
+                const Box in = Intersect(box, target);
+                if (in.empty() || (!d.label && Contains(target, box))) continue;
+                covers.push_back(box);
+                if (Area(in) > most) most = Area(in), first = j;
+            }
+            if (covers.empty()) continue;
+            const double share = CoveredShare(target, covers);
+            if (share <= kCoveredShare) continue;
+            char pct[16];
+            std::snprintf(pct, sizeof pct, "%.0f%%", share * 100.0);
+            Put(i, "covered", std::string(pct) + " under " + paths[first] + (covers.size() > 1 ? " and others" : ""));
+        }
+    }
+
+    // A bar's fill or track (a filled sprite, or one of a progress bar or slider): a value is
+    // printed on it.
+    bool PartOfBar(size_t i) const {
+        if (const auto* s = dynamic_cast<const UISprite*>(drawn[i].widget); s != nullptr && s->type() == UISprite::Type::Filled)
+            return true;
+        for (const engine::Transform* t = drawn[i].widget->transform(); t != nullptr; t = t->parent())
+            if (t->gameObject()->GetComponent<UIProgressBar>() != nullptr) return true;
         return false;
+    }
+
+    // Text over an icon drawn before it: the label's printed text meets the icon by a quarter of
+    // the smaller of the two, and does not lie within it (a count on its item is placed there). A
+    // label and the icon of one object (a caption of its own icon), of one parent or one cell (a
+    // count at its item's corner), and a value on its bar aside.
+    void TextOnIcons() {
+        for (size_t j = 0; j < drawn.size(); ++j) {
+            const Drawn& t = drawn[j];
+            if (!t.label || t.glyphs.empty() || !inView[j] || hidden[j]) continue;
+            const Box text = Shown(t);
+            if (text.empty()) continue;
+            for (size_t i = 0; i < j; ++i) {
+                if (!inView[i] || hidden[i] || !Icon(i)) continue;
+                const Box icon = Shown(drawn[i]);
+                const Box in = Intersect(text, icon);
+                if (in.width() <= kTolerance || in.height() <= kTolerance) continue;
+                const Box loose{icon.x0 - kTolerance, icon.y0 - kTolerance, icon.x1 + kTolerance, icon.y1 + kTolerance};
+                if (Contains(loose, text) || Area(in) < kCoveredShare * std::min(Area(text), Area(icon))) continue;
+                const engine::Transform *lt = t.widget->transform(), *it = drawn[i].widget->transform();
+                if (Below(lt, it) || Below(it, lt) || lt->parent() == it->parent() ||
+                    (CellOf(lt) != nullptr && CellOf(lt) == CellOf(it)) || PartOfBar(i))
+                    continue;
+                if (CoveredBetween(i, j, in)) continue;
+                Put(j, "on-icon", "over " + paths[i] + " by " + Size(in.width(), in.height()));
+                break;
+            }
+        }
+    }
+
+    // A cell of a grid or table that crosses the border of its window: the largest ground of its
+    // screen drawn before it, under an object the grid lies in (the window's own), at least four
+    // times the cell, meeting the cell without holding it whole.
+    void Borders() {
+        std::map<const engine::Transform*, std::pair<Box, size_t>> cells;  // cell: what it shows, first drawn
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!inView[i] || hidden[i] || !Shows(drawn[i]) || drawn[i].missing) continue;
+            const engine::Transform* cell = CellOf(drawn[i].widget->transform());
+            if (cell == nullptr) continue;
+            const Box b = Shown(drawn[i]);
+            auto [it, fresh] = cells.try_emplace(cell, b, i);
+            if (!fresh) {
+                Box& u = it->second.first;
+                u = {std::min(u.x0, b.x0), std::min(u.y0, b.y0), std::max(u.x1, b.x1), std::max(u.y1, b.y1)};
+            }
+        }
+        for (const auto& [cell, shown] : cells) {
+            const auto& [box, first] = shown;
+            if (box.empty()) continue;
+            const engine::Transform* grid = cell->parent();
+            const engine::Transform* screen = screens[first];
+            // The grounds under the grid's ancestors, nearest first.
+            int bestDepth = -1;
+            bool holds = false;
+            size_t window = 0;
+            double most = 0;
+            for (size_t k = 0; k < first; ++k) {
+                const Drawn& g = drawn[k];
+                if (g.label || g.frame || g.missing || screens[k] != screen || !inView[k]) continue;
+                const engine::Transform* t = g.widget->transform();
+                const engine::Transform* parent = t->parent();
+                if (parent == nullptr || !Below(grid, parent) || parent == grid || CellOf(t) != nullptr) continue;
+                const Box ground = Shown(g);
+                if (Area(ground) < 4 * Area(box) || FullScreen(k)) continue;
+                const Box in = Intersect(ground, box);
+                if (in.empty()) continue;
+                int depth = 0;
+                for (const engine::Transform* p = parent; p != nullptr; p = p->parent()) ++depth;
+                const Box loose{ground.x0 - kTolerance, ground.y0 - kTolerance, ground.x1 + kTolerance, ground.y1 + kTolerance};
+                if (depth > bestDepth) bestDepth = depth, holds = false, most = 0;
+                if (depth < bestDepth) continue;
+                holds = holds || Contains(loose, box);
+                if (Area(in) > most) most = Area(in), window = k;
+            }
+            if (bestDepth < 0 || holds) continue;
+            const std::string path = ScreenCheck::PathOf(cell);
+            if (!seen.insert("border " + path).second) continue;
+            out.push_back({"border", path, "at " + RectText(box) + " across the border of " + paths[window] + " " +
+                                              RectText(Shown(drawn[window])),
+                           path.substr(0, path.find('/'))});
+        }
+    }
+
+    // Whether the widget shows a caption or an icon: printed text, or art other than a plain ground.
+    bool Content(size_t i) const {
+        const Drawn& d = drawn[i];
+        if (d.label) return !d.glyphs.empty();
+        if (d.missing || d.frame) return false;
+        for (std::string_view ground : kPlainGrounds)
+            if (d.art == ground || d.art.ends_with("/" + std::string(ground))) return false;
+        return true;
+    }
+
+    // A button (an enabled collider with a press handler) whose widgets show neither a caption nor
+    // an icon, nor does anything of its screen drawn over it: a player cannot tell what it does. A
+    // tap area larger than half the screen both ways (tap anywhere to close) is no button.
+    void BareButtons() {
+        struct Button {
+            Box area{1e30f, 1e30f, -1e30f, -1e30f};
+            size_t first = 0;
+            bool content = false, seen = false;
+            std::string ground;
+        };
+        std::map<const engine::Transform*, Button> buttons;
+        std::vector<const engine::Transform*> order;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!Shows(drawn[i])) continue;
+            for (const engine::Transform* t = drawn[i].widget->transform(); t != nullptr; t = t->parent()) {
+                if (!IsButton(t)) continue;
+                auto [it, fresh] = buttons.try_emplace(t);
+                Button& b = it->second;
+                if (fresh) b.first = i, order.push_back(t);
+                // A caption or icon it has is its own, though a window in front covers it ("covered").
+                b.content = b.content || Content(i);
+                if (!inView[i] || hidden[i]) continue;
+                const Box s = Shown(drawn[i]);
+                if (s.empty()) continue;
+                b.seen = true;
+                b.area = {std::min(b.area.x0, s.x0), std::min(b.area.y0, s.y0), std::max(b.area.x1, s.x1),
+                          std::max(b.area.y1, s.y1)};
+                if (b.ground.empty() && !drawn[i].label) b.ground = drawn[i].art;
+            }
+        }
+        for (const engine::Transform* t : order) {
+            Button& b = buttons[t];
+            if (!b.seen || b.content) continue;
+            if (b.area.width() > width * 0.5f && b.area.height() > height * 0.5f) continue;
+            // A caption or icon of its screen laid over it.
+            for (size_t j = b.first + 1; j < drawn.size() && !b.content; ++j) {
+                if (!inView[j] || hidden[j] || screens[j] != screens[b.first] || !Content(j)) continue;
+                const Box s = Shown(drawn[j]);
+                const float cx = (s.x0 + s.x1) * 0.5f, cy = (s.y0 + s.y1) * 0.5f;
+                b.content = cx >= b.area.x0 && cx < b.area.x1 && cy >= b.area.y0 && cy < b.area.y1 && Area(s) < Area(b.area) * 4;
+            }
+            if (b.content) continue;
+            const std::string path = ScreenCheck::PathOf(t);
+            if (!seen.insert("bare " + path).second) continue;
+            out.push_back({"bare", path,
+                           "a button " + Size(b.area.width(), b.area.height()) + " with neither caption nor icon" +
+                               (b.ground.empty() ? std::string() : " (\"" + b.ground + "\")"),
+                           path.substr(0, path.find('/'))});
+        }
+    }
+
+    // Art whose name its atlas or the resources lack: an empty frame where a picture belongs.
+    void Empty() {
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const Drawn& d = drawn[i];
+            if (!d.missing || !inView[i] || hidden[i]) continue;
+            std::string where = "the resources";
+            if (const auto* s = dynamic_cast<const UISprite*>(d.widget))
+                where = s->atlas() ? "atlas " + s->atlas()->name() : std::string();
+            const char* what = dynamic_cast<const UITexture*>(d.widget) != nullptr ? "texture \"" : "sprite \"";
+            Put(i, "empty", what + d.art + (where.empty() ? std::string("\" has no atlas") : "\" is not in " + where));
+        }
     }
 
     void Overlaps() {
@@ -507,15 +832,18 @@ std::optional<ScreenCheck::Look> ScreenCheck::LookAt(const UICamera* camera, int
     UIRenderer::Record record;
     std::optional<engine::PixelImage> picture = UIRenderer::Render(camera, width, height, error, &record);
     if (!picture) return std::nullopt;
-    std::optional<engine::PixelImage> beneath;
+    std::optional<engine::PixelImage> beneath, plain;
     bool anyText = false;
     for (const Drawn& d : record.drawn) anyText = anyText || !d.glyphs.empty();
     if (anyText) {
         UIRenderer::Record withoutLabels;
         withoutLabels.withoutLabels = true;
         beneath = UIRenderer::Render(camera, width, height, nullptr, &withoutLabels);
+        UIRenderer::Record plainText;
+        plainText.plainText = true;
+        plain = UIRenderer::Render(camera, width, height, nullptr, &plainText);
     }
-    Checker checker(width, height, record.drawn, &*picture, beneath ? &*beneath : nullptr);
+    Checker checker(width, height, record.drawn, &*picture, beneath ? &*beneath : nullptr, plain ? &*plain : nullptr);
     checker.Run();
     Invisible(camera, checker.out);
     return Look{std::move(*picture), std::move(checker.out)};
@@ -540,9 +868,32 @@ bool ScreenExceptions::Glob(std::string_view pattern, std::string_view text) {
     return p == pattern.size();
 }
 
+namespace {
+
+// Whether a pattern is nothing but wildcards: it names nothing.
+bool OnlyWildcards(std::string_view pattern) { return pattern.find_first_not_of("*?") == std::string_view::npos; }
+
+// The path a finding's detail names after `word` ("over PATH by ...", "under PATH and others",
+// "40% under PATH"), or nothing.
+std::string_view NamedPath(std::string_view detail, std::string_view word) {
+    const std::string marker = std::string(word) + " ";
+    size_t at = detail.starts_with(marker) ? 0 : detail.find(" " + marker);
+    if (at == std::string_view::npos) return {};
+    at += detail.starts_with(marker) ? marker.size() : marker.size() + 1;
+    std::string_view rest = detail.substr(at);
+    for (std::string_view end : {" by ", " and others", " ("})
+        if (const size_t e = rest.find(end); e != std::string_view::npos) rest = rest.substr(0, e);
+    return rest;
+}
+
+}  // namespace
+
 std::optional<ScreenExceptions> ScreenExceptions::Parse(std::string_view text, std::string* error) {
-    static const std::vector<std::string_view> kKinds = {"hidden",  "invisible", "cut",
-                                                         "overlap", "contrast",  "offscreen"};
+    static const std::vector<std::string_view> kKinds = {"hidden",  "invisible", "cut",    "overlap", "contrast", "offscreen",
+                                                         "covered", "on-icon",   "border", "bare",    "empty"};
+    // The kinds whose finding names what lies over or under the widget, and the word for it.
+    static const std::vector<std::pair<std::string_view, std::string_view>> kCovers = {
+        {"overlap", "over"}, {"on-icon", "over"}, {"hidden", "under"}, {"covered", "under"}, {"cut", "within"}};
     ScreenExceptions list;
     int number = 0;
     while (!text.empty()) {
@@ -565,16 +916,25 @@ std::optional<ScreenExceptions> ScreenExceptions::Parse(std::string_view text, s
         while (!rule.reason.empty() && rule.reason.front() == ' ') rule.reason.erase(0, 1);
         if (rule.reason.empty()) return fail("no reason");
         std::istringstream words{std::string(line.substr(0, colon))};
-        std::string extra;
-        if (!(words >> rule.kind >> rule.path)) return fail("needs KIND PATH [over PATH] [PICTURE]");
-        if (words >> rule.picture && rule.picture == "over") {
-            if (rule.kind != "overlap") return fail("\"over PATH\" is for overlap rules only");
-            if (!(words >> rule.over)) return fail("\"over\" needs the path of the label beneath");
-            rule.picture.clear();
-            words >> rule.picture;
-        }
-        if (!rule.picture.empty() && words >> extra) return fail("more than KIND PATH [over PATH] [PICTURE]");
+        if (!(words >> rule.kind >> rule.path)) return fail("needs KIND PATH [over|under PATH] [PICTURE...]");
         if (std::find(kKinds.begin(), kKinds.end(), rule.kind) == kKinds.end()) return fail("unknown kind " + rule.kind);
+        for (std::string word; words >> word;) {
+            if (word == "over" || word == "under" || word == "within") {
+                const auto cover = std::find_if(kCovers.begin(), kCovers.end(), [&](const auto& c) { return c.first == rule.kind; });
+                if (cover == kCovers.end() || cover->second != word)
+                    return fail("\"" + word + " PATH\" is not for " + rule.kind + " rules");
+                if (!rule.over.empty() || !rule.pictures.empty()) return fail("\"" + word + " PATH\" comes once, before the pictures");
+                if (!(words >> rule.over) || OnlyWildcards(rule.over)) return fail("\"" + word + "\" needs the path of what lies " + word);
+                continue;
+            }
+            if (OnlyWildcards(word)) return fail("PICTURE " + word + " names no picture");
+            rule.pictures.push_back(word);
+        }
+        // A rule names the widget, and the pictures it is for or what covers it: never a whole
+        // area of a screen, nor every picture with nothing else to go by.
+        const std::string_view last = std::string_view(rule.path).substr(rule.path.rfind('/') + 1);
+        if (OnlyWildcards(last)) return fail("PATH " + rule.path + " names no widget");
+        if (rule.pictures.empty() && rule.over.empty()) return fail("names neither the pictures it is for nor what covers it");
         list.rules_.push_back(std::move(rule));
     }
     return list;
@@ -597,13 +957,16 @@ std::optional<ScreenExceptions> ScreenExceptions::Load(const std::filesystem::pa
 const ScreenExceptions::Rule* ScreenExceptions::Match(const ScreenFinding& finding, std::string_view file) {
     for (Rule& rule : rules_) {
         if (rule.kind != finding.kind || !Glob(rule.path, finding.path)) continue;
-        if (!rule.picture.empty() && !Glob(rule.picture, file)) continue;
+        if (!rule.pictures.empty() &&
+            std::none_of(rule.pictures.begin(), rule.pictures.end(), [&](const std::string& p) { return Glob(p, file); }))
+            continue;
+        // "over PATH" or "under PATH": what the finding says lies over or under the widget.
         if (!rule.over.empty()) {
-            // An overlap's detail reads "over PATH by W x H": PATH is the label beneath.
-            const std::string_view detail = finding.detail;
-            const size_t by = detail.rfind(" by ");
-            if (!detail.starts_with("over ") || by == std::string_view::npos || !Glob(rule.over, detail.substr(5, by - 5)))
-                continue;
+            const std::string_view word = finding.kind == "overlap" || finding.kind == "on-icon" ? "over"
+                                          : finding.kind == "cut"                               ? "within"
+                                                                                                : "under";
+            const std::string_view named = NamedPath(finding.detail, word);
+            if (named.empty() || !Glob(rule.over, named)) continue;
         }
         ++rule.matched;
         return &rule;

@@ -19,15 +19,31 @@
 //   - "overlap": a label whose printed text rectangle meets that of one drawn before it (by
 //     more than a pixel each way), a label and its shadow copy (the same text within 3 pixels)
 //     aside, and a meeting covered by opaque widgets drawn between the two;
-//   - "contrast": a label whose characters stand out from what lies under them (the picture
-//     drawn without labels) by a contrast ratio below kMinContrast (WCAG relative luminance;
-//     the median over its characters; an outline or shadow effect, or a copy of the text drawn
-//     just beneath it as a shadow, counts when it stands out more). Characters over placeholder
-//     art in a colour made up from its name, or under opaque widgets drawn after the label (a
-//     window in front), are not judged, nor a label behind another screen's see-through veil
-//     over the whole screen (a window's dimming layer);
+//   - "contrast": a label whose characters stand out from what lies under them by a contrast
+//     ratio below kMinContrast (WCAG relative luminance; the median over its characters), as
+//     drawn: each character's pixel that stands out most in the picture of the text alone
+//     (its colours, effects and shadow copies, without the renderer's legibility edge) against
+//     the mean of the picture drawn without labels beneath it, every veil and placeholder
+//     colour included; an outline also by how the text stands out from it. Characters under
+//     opaque widgets drawn after the label (a window in front), and the caption of a disabled
+//     button, are not judged;
 //   - "offscreen": partly or wholly outside the screen (a sprite or texture that passes both
-//     edges of one side, a background bleeding over the screen, does not count).
+//     edges of one side, a background bleeding over the screen, does not count);
+//   - "covered": a caption or an icon (a sprite or texture 12 to 160 pixels a side) more than a
+//     quarter covered, not wholly, by art of any screen drawn after it: opaque, or see-through
+//     at an alpha of 0.2 or more; frames, whole-screen veils, its own children and, for an icon,
+//     art lying within it (a badge) aside; not judged behind a later screen's veil;
+//   - "on-icon": a label whose printed text meets an icon drawn before it by a quarter of the
+//     smaller of the two without lying within the icon (a count on its item), the label and the
+//     icon not one inside the other's object;
+//   - "border": a cell of a grid or table crossing the border of its window (the nearest ground
+//     of its screen, under an object the grid lies in, at least four times the cell's size);
+//   - "bare": a button (an enabled collider with a UIButton, or a listener's click or press)
+//     whose widgets, and what its screen draws over it, show neither a caption nor an icon (its
+//     plain ground, kPlainGrounds in the source, is none); a tap area over half the screen
+//     both ways aside;
+//   - "empty": a sprite whose atlas lacks its name (it draws nothing) or a texture whose name
+//     the resources lack (drawn as a stand-in).
 // Findings name the widget by its object path from its screen (the outermost panel object
 // above it, "(Clone)" dropped): "StagePanel/Info/Name". ScreenExceptions holds the reviewed
 // ones, those that are right as they are.
@@ -49,7 +65,8 @@ namespace widgets {
 class UICamera;
 
 struct ScreenFinding {
-    std::string kind;    // "hidden", "invisible", "cut", "overlap", "contrast" or "offscreen"
+    std::string kind;    // "hidden", "invisible", "cut", "overlap", "contrast", "offscreen", "covered",
+                         // "on-icon", "border", "bare" or "empty"
     std::string path;    // the widget's object path from its screen
     std::string detail;  // what was measured
     std::string screen;  // the first part of the path
@@ -75,13 +92,20 @@ public:
     static std::string PathOf(const engine::Transform* t);
 };
 
-// The reviewed findings: one rule a line, "KIND PATH [over PATH] [PICTURE]: REASON", PATH and
-// PICTURE patterns where '*' stands for any run of characters and '?' for one ("over PATH", for
-// overlap rules, names the label beneath); '#' starts a comment line. A finding a rule matches is reviewed (logged with the reason), not a fault.
+// The reviewed findings: one rule a line, "KIND PATH [over|under PATH] [PICTURE...]: REASON", PATH
+// and PICTURE patterns where '*' stands for any run of characters and '?' for one ("over PATH",
+// for overlap and on-icon rules, names the label or icon beneath; "under PATH", for hidden and
+// covered rules, the cover the finding names first; "within PATH", for cut rules, the clipping
+// panel that cuts the text); '#' starts a comment line. A rule names its
+// widget (PATH's last part is no bare wildcard) and the pictures it is for or the cover it
+// allows (a finding in any of its pictures matches); a rule without a picture applies to every
+// picture. A finding a rule matches is
+// reviewed (logged with the reason), not a fault.
 class ScreenExceptions {
 public:
     struct Rule {
-        std::string kind, path, over, picture, reason;
+        std::string kind, path, over, reason;
+        std::vector<std::string> pictures;  // any of them (none: every picture)
         int line = 0;
         int matched = 0;  // findings it matched so far
     };

@@ -1300,6 +1300,9 @@ void DrawBox(Canvas& canvas, float x0, float y0, float x1, float y1, const Color
     canvas.FillRect(x1 - 1, y0 + 1, x1, y1 - 1, k);
 }
 
+// Whether labels are drawn without their legibility edge (the screen check's plain text).
+bool gPlainText = false;
+
 void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>& v) {
     const auto& font = label.bitmapFont();
     const auto& chars = label.glyphChars();
@@ -1311,46 +1314,55 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
     const bool known = perPass > 0 && quads % perPass == 0;
     const float lineHeight = static_cast<float>(std::max(1, font->lineHeight()));
     bool missing = false;
-    // The effect copies come first; the text itself is the last pass.
+    // The effect copies come first; the text itself is the last pass. The text's edges are all
+    // drawn before any of its ink, so no glyph's edge lies over a neighbour's strokes.
     const size_t textFrom = known ? quads - perPass : 0;
-    for (size_t q = 0; q < quads; ++q) {
-        const Vector2* c = &v[q * 4];
-        const Color& bottom = cols[q * 4];
-        const Color& top = cols[q * 4 + 1];
-        // The quad's box: its bottom edge spans the advance; an italic quad's top edge is moved
-        // right by its slant, and the glyph is sheared along with it.
-        const float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
-        const float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
-        const float slant = c[1].x - c[0].x;
-        const uint32_t cp = known ? chars[q % perPass] : 0xFFFD;
-        if (cp == 0) {  // underline or strike bar
-            canvas.FillRect(x0, y0, x1, y1, ToRgba8(top));
-            continue;
+    // Three stages: the effect copies' ink, the text's edges, the text's ink.
+    for (int stage = 0; stage < 3; ++stage) {
+        const bool edges = stage == 1;
+        if (edges && gPlainText) continue;
+        for (size_t q = stage == 0 ? 0 : textFrom; q < (stage == 0 ? textFrom : quads); ++q) {
+            const Vector2* c = &v[q * 4];
+            const Color& bottom = cols[q * 4];
+            const Color& top = cols[q * 4 + 1];
+            // The quad's box: its bottom edge spans the advance; an italic quad's top edge is moved
+            // right by its slant, and the glyph is sheared along with it.
+            const float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
+            const float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+            const float slant = c[1].x - c[0].x;
+            const uint32_t cp = known ? chars[q % perPass] : 0xFFFD;
+            if (cp == 0) {  // underline or strike bar
+                if (!edges) canvas.FillRect(x0, y0, x1, y1, ToRgba8(top));
+                continue;
+            }
+            const float h = y1 - y0, w = x1 - x0;
+            const float size = std::clamp(h * static_cast<float>(font->defaultSize()) / lineHeight, 0.0f,
+                                          static_cast<float>(engine::GlyphRasterizer::kMaxPixelSize));
+            const int pixelSize = static_cast<int>(std::lround(size));
+            const engine::GlyphBitmap* g = raster != nullptr && pixelSize > 0 ? raster->Get(cp, pixelSize) : nullptr;
+            if (g == nullptr) {
+                if (edges) continue;
+                if (raster != nullptr) missing = true;
+                DrawBox(canvas, x0, y0, x1, y1, top);
+                continue;
+            }
+            const float inkL = static_cast<float>(std::min(0, g->left));
+            const float inkR = static_cast<float>(std::max(g->advance, g->left + g->width));
+            const float span = std::max(1.0f, inkR - inkL);
+            const float sx = span > w ? w / span : 1.0f;
+            const float penX = x0 + (w - span * sx) * 0.5f - inkL * sx;
+            const float baseY = y0 + h * static_cast<float>(font->baseline()) / lineHeight;
+            if (edges) {
+                if (g->width == 0) continue;
+                // The thin edge that keeps any text legible on any fill: dark, or light for dark text.
+                const float a = std::max(top.a, bottom.a);
+                const Color edge = Luminance(Color::Lerp(top, bottom, 0.5f)) < 0.3f ? Color(0.92f, 0.92f, 0.92f, 0.7f * a)
+                                                                                : Color(0.04f, 0.04f, 0.06f, 0.85f * a);
+                canvas.Glyph(Outline(*g), x0 - 1, y0 - 1, x1 + 1, y1 + 1, penX, baseY, sx, edge, edge, slant, c[0].y);
+                continue;
+            }
+            canvas.Glyph(*g, x0, y0, x1, y1, penX, baseY, sx, top, bottom, slant, c[0].y);
         }
-        const float h = y1 - y0, w = x1 - x0;
-        const float size = std::clamp(h * static_cast<float>(font->defaultSize()) / lineHeight, 0.0f,
-                                      static_cast<float>(engine::GlyphRasterizer::kMaxPixelSize));
-        const int pixelSize = static_cast<int>(std::lround(size));
-        const engine::GlyphBitmap* g = raster != nullptr && pixelSize > 0 ? raster->Get(cp, pixelSize) : nullptr;
-        if (g == nullptr) {
-            if (raster != nullptr) missing = true;
-            DrawBox(canvas, x0, y0, x1, y1, top);
-            continue;
-        }
-        const float inkL = static_cast<float>(std::min(0, g->left));
-        const float inkR = static_cast<float>(std::max(g->advance, g->left + g->width));
-        const float span = std::max(1.0f, inkR - inkL);
-        const float sx = span > w ? w / span : 1.0f;
-        const float penX = x0 + (w - span * sx) * 0.5f - inkL * sx;
-        const float baseY = y0 + h * static_cast<float>(font->baseline()) / lineHeight;
-        if (q >= textFrom && g->width > 0) {
-            // The thin edge that keeps any text legible on any fill: dark, or light for dark text.
-            const float a = std::max(top.a, bottom.a);
-            const Color edge = Luminance(Color::Lerp(top, bottom, 0.5f)) < 0.3f ? Color(0.92f, 0.92f, 0.92f, 0.7f * a)
-                                                                            : Color(0.04f, 0.04f, 0.06f, 0.85f * a);
-            canvas.Glyph(Outline(*g), x0 - 1, y0 - 1, x1 + 1, y1 + 1, penX, baseY, sx, edge, edge, slant, c[0].y);
-        }
-        canvas.Glyph(*g, x0, y0, x1, y1, penX, baseY, sx, top, bottom, slant, c[0].y);
     }
     if (missing) LogOnce("UIRenderer: font \"" + font->name() + "\" lacks some glyphs (drawn as boxes)");
 }
@@ -1465,12 +1477,50 @@ UIRenderer::Drawn DrawnEntry(UIWidget& w, const std::vector<Vector2>& v, const s
     Bounds(v, d.x0, d.y0, d.x1, d.y1);
     d.opaque = DrawsOpaque(w, v);
     d.invented = DrawsInvented(w);
+    if (auto* s = engine::FastCast<UISprite>(&w)) {
+        const UISpriteData* data = s->GetAtlasSprite();
+        d.art = s->spriteName();
+        d.frame = data != nullptr && data->frame;
+        d.missing = !d.art.empty() && data == nullptr;
+    } else if (auto* t = engine::FastCast<UITexture>(&w)) {
+        const std::string& path = t->mainTexture();
+        const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+        d.art = path;
+        d.missing = !path.empty() && t->mainTextureObject() == nullptr && name != "black" && name != "white" &&
+                    !(engine::Resources::IsSafePath(path) &&
+                      (engine::Resources::FindWithExtension(path, ".png") || engine::Resources::FindWithExtension(path, "") ||
+                       engine::Resources::FindWithExtension(path, ".texture.json")));
+    }
     return d;
 }
 
 void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project, UIRenderer::Record* record) {
     w.UpdateGeometry(true);
-    if (!w.geometry.hasVertices()) return;
+    if (!w.geometry.hasVertices()) {
+        // A sprite whose atlas lacks its name draws nothing: the record keeps where it stands.
+        auto* s = engine::FastCast<UISprite>(&w);
+        if (record == nullptr || s == nullptr || s->spriteName().empty() || s->GetAtlasSprite() != nullptr ||
+            w.finalAlpha() < 0.01f)
+            return;
+        std::vector<Vector2> corners;
+        for (const Vector3& p : w.worldCorners()) corners.push_back(project(p));
+        for (const Vector2& p : corners)
+            if (!(std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f)) return;
+        auto [clips, fresh] = gClipsByPanel.try_emplace(w.panel());
+        if (fresh) clips->second = ClipsOf(w, project);
+        UIRenderer::Drawn d;
+        d.widget = &w;
+        for (const ClipRect& c : clips->second) {
+            d.clipX0 = std::max(d.clipX0, c.x0), d.clipY0 = std::max(d.clipY0, c.y0);
+            d.clipX1 = std::min(d.clipX1, c.x1), d.clipY1 = std::min(d.clipY1, c.y1);
+            d.softX = std::max(d.softX, c.softX), d.softY = std::max(d.softY, c.softY);
+        }
+        Bounds(corners, d.x0, d.y0, d.x1, d.y1);
+        d.art = s->spriteName();
+        d.missing = true;
+        record->drawn.push_back(std::move(d));
+        return;
+    }
     // Every widget of a panel is cut by the same regions: found once per panel and picture.
     auto [clips, fresh] = gClipsByPanel.try_emplace(w.panel());
     if (fresh) clips->second = ClipsOf(w, project);
@@ -1525,6 +1575,7 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
     gLastAtlas = nullptr, gLastSheet = nullptr;
     gSmallTypeKnown = false, gSmallType = nullptr;
     gClipsByPanel.clear();
+    gPlainText = record != nullptr && record->plainText;
     for (UIPanel* panel : UIPanel::list()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
         if (root != nullptr && panel->transform()->root() != root) continue;
@@ -1533,6 +1584,7 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
             if (w->isVisible()) DrawWidget(canvas, *w, project, record);
         }
     }
+    gPlainText = false;
     if (OverlayPainterSlot()) OverlayPainterSlot()(*img);
     return img;
 }

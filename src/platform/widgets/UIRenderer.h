@@ -22,7 +22,9 @@
 //   - UILabel: every printed glyph rasterised from the font descriptor's outline font file, in
 //     the quad the printer computed (so ink stays inside the printed size), effect copies
 //     first, the text itself with a thin dark edge (light for dark text) so it reads on any
-//     fill; a glyph the font lacks, or a font without a readable file, draws as a box.
+//     fill (every edge of the text before any of its ink, so an edge never lies over a
+//     neighbouring glyph's strokes); a glyph the font lacks, or a font without a readable
+//     file, draws as a box.
 // Missing or corrupt images and fonts are logged once per name and never stop the drawing.
 //
 // Pixels are sampled at their centres (no smoothing), so pictures are exact and repeatable.
@@ -68,6 +70,13 @@ public:
         // Placeholder art in a colour made up from its name (no image, a white or grey tint).
         bool invented = false;
         bool label = false;
+        // A frame (UISpriteData::frame): art that rims what lies under it.
+        bool frame = false;
+        // A sprite whose name its atlas lacks (or one without an atlas), or a texture whose name
+        // the resources lack: an empty frame where art belongs (such a sprite draws nothing; its
+        // entry holds its rectangle). `art` names the sprite or texture.
+        bool missing = false;
+        std::string art;
         // A label's printed characters (not spaces, bars or effect copies), with their colour.
         struct Glyph {
             float x0, y0, x1, y1;
@@ -78,6 +87,7 @@ public:
     // Render's account of what it drew, in the order it drew it.
     struct Record {
         bool withoutLabels = false;  // draw no label (the picture beneath the text)
+        bool plainText = false;      // labels without their legibility edge (the text as its colours make it)
         std::vector<Drawn> drawn;
     };
 

@@ -46,12 +46,9 @@ bool RoleMsgSender::ReqUserVerify(const std::string& account, const std::string&
     }
     req->setValidate(validate);
     RoleData::Instance().set_validate(validate);
-    if (Send(ServerMessage::SERVER_LOGIN_VERIFY_REQ, req)) return true;
-    // No reply can come: the wait is closed at once rather than left to its give-up, which
-    // would report a send time-out on a connection that is down (or that the log-in screen
-    // closes on this failure) and cover the screen's failure tip with a spinner.
-    NetDelayMgr::Instance().CloseLoadingUI();
-    return false;
+    // A send that fails leaves the wait open: it closes by its give-up or when the connection
+    // supervisor takes the connection over.
+    return Send(ServerMessage::SERVER_LOGIN_VERIFY_REQ, req);
 }
 
 bool RoleMsgSender::ReqRoleLogin(const std::string& account, const std::string& password, int32_t roleId,
@@ -90,11 +87,8 @@ void RoleMsgSender::ReqCheckRoleName(const std::string& name) {
     auto req = std::make_shared<CheckNameReq>();
     req->setAccount(RoleData::Instance().get_accoutName());
     req->setRoleName(name);
-    if (!Send(ServerMessage::SERVER_ROLE_CHECK_NAME_REQ, req)) {
-        // As for the verification: no reply can come, so the wait is not left to its give-up.
-        NetDelayMgr::Instance().CloseLoadingUI();
-        Logger::LogError("RoleMsgSender: name check not sent");
-    }
+    // Not sent: the wait stays open, as for the verification.
+    if (!Send(ServerMessage::SERVER_ROLE_CHECK_NAME_REQ, req)) Logger::LogError("RoleMsgSender: name check not sent");
 }
 
 void RoleMsgSender::ChanegRoleName(const std::string& name) {

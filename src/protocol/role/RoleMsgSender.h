@@ -2,8 +2,8 @@
 // RoleMsgSender: the account and role requests of the screens, one record (or a head only)
 // each, sent to the game connection. No operation waits for its reply. The user verification
 // and the name check open the network wait indicator, which their reply closes; when the send
-// fails (the game connection is down) they close it again at once, so nobody waits for a reply
-// that cannot come. The password and its digest are never logged.
+// fails (the game connection is down) it stays open, to close by its own give-up time or when
+// the connection supervisor takes over. The password and its digest are never logged.
 #include <cstdint>
 #include <string>
 

@@ -111,8 +111,11 @@ void GuildMsgReceiver::RefreshGuidMemberInfo(int32_t id, const void*, std::share
         WordTip(XmlFile::Instance().GetText("visit_success"));
         return;
     }
-    // A success naming nobody changes nothing; no error tip, since the request succeeded.
-    if (resp->getIdStr().empty()) return;
+    // A success naming nobody changes nothing but shows the game-error text of its result.
+    if (resp->getIdStr().empty()) {
+        ClientErrors::ResultError(resp->getResult());
+        return;
+    }
     PlayerGuildData& data = GuildData::get_Instance().get_playerGuildData();
     if (!data.get_guildMemeberList()) data.set_guildMemeberList({});
     PlayerGuildData::Members& members = *data.get_guildMemeberList();

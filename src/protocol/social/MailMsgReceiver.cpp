@@ -65,11 +65,12 @@ void MailMsgReceiver::OnRespReadMail(int32_t, const void*, std::shared_ptr<Messa
     CloseWait();
     auto* resp = As<ReadMailResp>(body, "OnRespReadMail");
     if (!resp || !Succeeded(resp->getResult())) return;
-    if (!MailData::Instance().GetMail(resp->getMailId())) {
+    // A mail the model no longer holds (a list replaced while the window was open) changes no
+    // mail, but its row in the open window still takes the answer.
+    if (!MailData::Instance().GetMail(resp->getMailId()))
         Logger::LogWarning("MailMsgReceiver: read reply for mail " + std::to_string(resp->getMailId()) + ", which is not held");
-        return;
-    }
-    MailData::Instance().SetMailRead(resp->getMailId());
+    else
+        MailData::Instance().SetMailRead(resp->getMailId());
     if (MailPanel* panel = MailPanel::Instance()) panel->ReadSuccess(resp->getMailId());
 }
 
@@ -83,12 +84,11 @@ void MailMsgReceiver::OnRespGetAttachment(int32_t, const void*, std::shared_ptr<
     CloseWait();
     auto* resp = As<GetAttachmentResp>(body, "OnRespGetAttachment");
     if (!resp || !Succeeded(resp->getResult())) return;
-    if (!MailData::Instance().GetMail(resp->getMailId())) {
+    if (!MailData::Instance().GetMail(resp->getMailId()))
         Logger::LogWarning("MailMsgReceiver: attachment reply for mail " + std::to_string(resp->getMailId()) +
                            ", which is not held");
-        return;
-    }
-    MailData::Instance().DeleteMail(resp->getMailId());
+    else
+        MailData::Instance().DeleteMail(resp->getMailId());
     if (MailPanel* panel = MailPanel::Instance()) panel->GetAttachmentSuccess(resp->getMailId());
 }
 

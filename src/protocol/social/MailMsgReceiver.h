@@ -4,8 +4,9 @@
 // removed. The list reply replaces MailData's list and redraws the HUD's mail red dot; a read
 // marks the mail read; a taken attachment removes the mail; the notice asks for the list again
 // (0, 0). The list, read, attachment and delete replies close the wait indicator first. A
-// result other than 1 goes to ClientErrors::ResultError and changes nothing; a reply naming a mail the
-// model lacks changes nothing. Main thread only.
+// result other than 1 goes to ClientErrors::ResultError and changes nothing; a read or attachment
+// reply naming a mail the model lacks changes no mail, and still reaches the open mail window
+// (whose row may outlive the model's list). Main thread only.
 #include <cstdint>
 #include <memory>
 

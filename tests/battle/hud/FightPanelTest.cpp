@@ -671,7 +671,7 @@ TEST_F(ViceHeads, ALocalSwitchCoversTheOtherGroupAndBlocksTapsForThirtySeconds) 
     EXPECT_FLOAT_EQ(Panel()->GetViceHead(c3)->cover(), 0.0f);
     const std::string cd = P("AnchorTopLeft/CD");
     EXPECT_EQ(world_.LabelText(cd), "30");
-    EXPECT_EQ(F("AnchorTopLeft/CD")->transform()->localPosition(), Vector3(120, -150, 0));  // group 2's row
+    EXPECT_EQ(F("AnchorTopLeft/CD")->transform()->localPosition(), Vector3(120, -170, 0));  // group 2's row, where the heads stand
     world_.Advance(1.05f);
     EXPECT_EQ(world_.LabelText(cd), "29");
     Panel()->OnSwitchHeroHandler(HeadOf(a2));  // ignored while counting down

@@ -225,7 +225,9 @@ TEST_F(PvpResult, TheArenaPageShowsTheOutcomeBothNamesAndTheMainArmyFirst) {
         PvpResultPanel* panel = Open(Type::AsyncPVP, win);
         ASSERT_NE(panel, nullptr);
         auto* bg = world_.FindAny(kRoot + "FightResult/Bg/WinBg")->GetComponent<widgets::UITexture>();
-        EXPECT_EQ(bg->mainTexture(), win == 1 ? "Pass/modi_success" : win == 0 ? "Pass/modi_failure" : "");
+        // The outcome's bundled picture of "UI/Texture/Pass" (a name alone draws as a stand-in box).
+        EXPECT_EQ(bg->mainTexture(), win == 1 ? "modi_success" : win == 0 ? "modi_failure" : "");
+        EXPECT_EQ(bg->mainTextureObject() != nullptr, win != 2);
         EXPECT_EQ(engine::AudioMixer::StartCount(win == 1 ? "fb_win" : "fb_loss"), 1);
         EXPECT_EQ(Text("FightResult/Self/LabelName"), "赵子龙");
         EXPECT_EQ(Text("FightResult/Enemy/LabelName"), "守擂者");

@@ -165,7 +165,7 @@ TEST_F(SkillBarTest, IconNamesReachOnlySkillPicturesAndAMissingOneKeepsThePrefab
         FightMain::s_instance()->getBattleWarriors().loadWarriors(d, Vector3(4, 0, 4), engine::Quaternion::identity,
                                                                   false);
         EXPECT_EQ(world_.FindAny(Btn(1) + "/skill")->GetComponent<widgets::UITexture>()->mainTexture(),
-                  "Skill/skill_icon_1");
+                  "UI/Texture/Skill/skill_icon_1");  // the prefab's picture
         EXPECT_EQ(log_.Count(std::string("Skill icon not found: Skill/") + bad), 1u);
     }
 }

@@ -330,6 +330,9 @@ TEST(Tween, DestroyedObjectEndsSilentlyAndBadArgumentsAreLoggedAndIgnored) {
     EXPECT_EQ(log.Count("unknown key \"speed\""), 1u);
     EXPECT_EQ(log.Count("unknown easing \"easeInWobble\""), 1u);
     EXPECT_EQ(log.Count("\"delay\" has the wrong type"), 1u);
+    // A scale is local anyway: "islocal" on a scale is taken without a word.
+    ASSERT_NE(Tween::ScaleTo(panel, Hash("isLocal", true, "scale", Vector3(2, 2, 2), "time", 0.2f)), nullptr);
+    EXPECT_EQ(log.Count("unknown key \"islocal\""), 0u);
     EXPECT_EQ(Tween::ShakePosition(other, Hash("time", 1)), nullptr);  // no amount
     EXPECT_EQ(Tween::MoveTo(nullptr, Vector3(), 1), nullptr);
     EXPECT_EQ(Tween::ValueTo(other, Hash("from", 0, "to", Vector2(1, 1))), nullptr);

@@ -23,6 +23,8 @@
 #include "platform/widgets/ScreenCheck.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRenderer.h"
@@ -49,6 +51,10 @@ std::shared_ptr<widgets::UIAtlas> FlatAtlas() {
     widgets::UISpriteData box;
     box.name = "box";
     box.width = box.height = 10;
+    atlas->AddSprite(box);
+    box.name = "btn_bg";  // a button's plain ground
+    atlas->AddSprite(box);
+    box.name = "pale";  // placeholder art in a light colour of its name
     atlas->AddSprite(box);
     box.name = "rim";  // a frame: a band around a see-through middle
     box.frame = true;
@@ -148,14 +154,14 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Box(s.panel, "Icon", 0, 0, 40, 40, 1);
              Box(s.panel, "Block", 0, 0, 100, 100, 0);
          }, {}},
-        {"a see-through box hides nothing", [](Scene& s) {
+        {"a see-through box hides nothing, but covers it", [](Scene& s) {
              Box(s.panel, "Icon", 0, 0, 40, 40, 0);
              Box(s.panel, "Block", 0, 0, 100, 100, 1, 0.6f);
-         }, {}},
-        {"a box over half of it hides nothing", [](Scene& s) {
+         }, {"covered Screen/Icon"}},
+        {"a box over half of it hides nothing, but covers it", [](Scene& s) {
              Box(s.panel, "Icon", 0, 0, 40, 40, 0);
              Box(s.panel, "Block", -20, 0, 40, 100, 1);
-         }, {}},
+         }, {"covered Screen/Icon"}},
         {"two boxes together cover it", [](Scene& s) {
              Box(s.panel, "Icon", 0, 0, 40, 40, 0);
              Box(s.panel, "Left", -20, 0, 40, 100, 1);
@@ -224,7 +230,7 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Back", "black", 0, 0, 300, 100, 0);
              Label(other, "Line", "Gold 100", -100, 5, 1);
-         }, {}},
+         }, {"covered Screen/Name"}},
         {"two labels side by side", [](Scene& s) {
              Label(s.panel, "Title", "Victory", -150, 0, 0);
              Label(s.panel, "Reward", "Gold 100", 150, 0, 1);
@@ -240,12 +246,32 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Label(s.panel, "Text", "Hello hello hello hello", -60, 0, 2);
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Back", "white", -150, 0, 300, 100, 0);
-         }, {}},
+         }, {"covered Screen/Text"}},
         {"white text on white behind the see-through dimming layer of a window in front", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
+         }, {"contrast Screen/Text"}},
+        {"white text on black behind the same dimming layer", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Cover(other, "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
+         }, {}},
+        {"white text behind a whole-screen white veil", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Cover(other, "Fade", "white", 0, 0, kW, kH, 0)->set_alpha(0.7f);
+         }, {"contrast Screen/Text"}},
+        {"white text on white behind a backdrop of a screen in front that nearly hides it", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1);
+             Box(s.panel, "Icon", 0, -100, 60, 60, 0);
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Cover(other, "Backdrop", "black", 0, 0, kW, kH, 0)->set_alpha(0.92f);
+             Box(other, "Window", 0, -120, 200, 60, 1);
          }, {}},
         {"the same under a faint full-screen touch blocker", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
@@ -261,9 +287,13 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Box(s.panel, "Back", 0, 0, 300, 100, 0)->set_color(Color(1, 1, 0.85f));
              Label(s.panel, "Text", "Hello", 0, 0, 1);
          }, {"contrast Screen/Text"}},
-        {"white text on placeholder art in a colour made up from its name", [](Scene& s) {
-             Box(s.panel, "Back", 0, 0, 300, 100, 0);
+        {"white text on light placeholder art in a colour made up from its name", [](Scene& s) {
+             Box(s.panel, "Back", 0, 0, 300, 100, 0)->set_spriteName("pale");
              Label(s.panel, "Text", "Hello", 0, 0, 1);
+         }, {"contrast Screen/Text"}},
+        {"dark text on the same placeholder art", [](Scene& s) {
+             Box(s.panel, "Back", 0, 0, 300, 100, 0)->set_spriteName("pale");
+             Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24, Color(0.05f, 0.05f, 0.05f));
          }, {}},
         {"white text with a dark outline on white", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
@@ -312,6 +342,20 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
                      for (int x = 0; x < img.width(); ++x) img.Set(x, y, engine::Rgba(20, 20, 20));
              });
          }, {}},
+        {"a line faded nearly out over a ground of its colour", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1)->set_alpha(0.1f);
+         }, {}},
+        {"a scrolling line passing through its strip's soft edge over a ground of its colour", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 600, 100, 0);
+             GameObject* strip = widgettest::AddPanel(s.panel, "Strip", 1);
+             auto* p = strip->GetComponent<widgets::UIPanel>();
+             p->set_clipping(widgets::UIPanel::Clipping::SoftClip);
+             p->set_baseClipRegion(engine::Vector4(0, 0, 400, 100));
+             p->clipSoftness = engine::Vector2(60, 0);
+             Cover(strip, "Band", "black", 0, 0, 400, 100, 0);
+             Label(strip, "Line", "Hello", -190, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24, Color(0.0f, 0.0f, 0.0f));
+         }, {"cut Screen/Strip/Line"}},
         {"dark text on black", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
@@ -326,6 +370,147 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
          {}},
         {"a label past the top", [](Scene& s) { Label(s.panel, "Title", "Title", 0, kH / 2, 0); },
          {"offscreen Screen/Title"}},
+        // ---- covered: a caption or icon more than a quarter under what is drawn after it ----
+        {"a caption a third under a window of another screen", [](Scene& s) {
+             Label(s.panel, "Name", "Oak Hall", -150, 0, 0);
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Box(other, "Back", -100, 0, 100, 100, 0);
+         }, {"covered Screen/Name"}},
+        {"an icon with its corner under a badge of another part", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 60, 60, 0);
+             Box(s.panel, "Badge", 30, 30, 20, 20, 1);
+         }, {}},
+        {"an icon with a lock mark within it", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 60, 60, 0);
+             Box(s.panel, "Lock", 0, 0, 40, 40, 1);
+         }, {}},
+        {"a fallen hero's head under the cross of its own result cell", [](Scene& s) {
+             GameObject* grid = widgets::NGUITools::AddChild(s.panel);
+             grid->set_name("Grid");
+             grid->AddComponent<widgets::UIGrid>()->set_enabled(false);
+             GameObject* cell = widgets::NGUITools::AddChild(grid);
+             cell->set_name("Item2");
+             Box(cell, "Head", 0, 0, 80, 80, 0);
+             GameObject* stars = widgets::NGUITools::AddChild(cell);  // the head's stars: a grid of their own
+             stars->set_name("StarGrid");
+             stars->AddComponent<widgets::UIGrid>()->set_enabled(false);
+             GameObject* star = widgets::NGUITools::AddChild(stars);
+             star->set_name("1");
+             Box(star, "Star", -20, -12, 20, 20, 1);  // partly under the cross
+             Box(cell, "Die", 0, 20, 96, 60, 2);  // wider than the head: a cover from outside it
+         }, {}},
+        {"an icon under a faint touch blocker", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 60, 60, 0);
+             Box(s.panel, "Blocker", 0, 0, 200, 200, 1, 0.05f);
+         }, {}},
+        {"the bottom row of a screen under a see-through strip of another", [](Scene& s) {
+             UILabel* l = Label(s.panel, "Sell", "Sell", 0, -300, 0);
+             l->set_color(Color(1, 1, 1));
+             GameObject* other = widgettest::AddPanel(s.camera, "Bulletin", 5);
+             Box(other, "Strip", 0, -305, 600, 30, 0, 0.5f);
+         }, {"covered Screen/Sell"}},
+        // ---- on-icon: text over an icon ----
+        {"a line of one part across the icon of another", [](Scene& s) {
+             GameObject* mine = widgets::NGUITools::AddChild(s.panel);
+             mine->set_name("Mine");
+             Box(mine, "Icon", 0, 0, 60, 60, 0);
+             GameObject* info = widgets::NGUITools::AddChild(s.panel);
+             info->set_name("Info");
+             Label(info, "Line", "Gold 100", 40, 0, 1);
+         }, {"on-icon Screen/Info/Line"}},
+        {"a count at the corner of its item's icon", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 60, 60, 0);
+             Label(s.panel, "Count", "x25", 30, -30, 1);
+         }, {}},
+        {"a value on its bar", [](Scene& s) {
+             GameObject* other = widgets::NGUITools::AddChild(s.panel);
+             other->set_name("Bar");
+             Box(other, "Fill", 0, 0, 100, 20, 0)->set_type(widgets::UISprite::Type::Filled);
+             Label(s.panel, "Value", "50/60", 40, 0, 1);
+         }, {}},
+        {"a count within its item's icon", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 100, 100, 0);
+             Label(s.panel, "Count", "x5", 20, -30, 1);
+         }, {}},
+        {"the caption of an icon beneath its own picture", [](Scene& s) {
+             widgets::UISprite* icon = Box(s.panel, "Heroes", 0, 0, 60, 60, 0);
+             Label(icon->gameObject(), "Label", "Heroes", 0, -30, 1);
+         }, {}},
+        {"a label beside an icon", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 60, 60, 0);
+             Label(s.panel, "Line", "Gold 100", 100, 0, 1);
+         }, {}},
+        // ---- border: a cell across its window's border ----
+        {"a prize cell across the right border of its window", [](Scene& s) {
+             GameObject* window = widgets::NGUITools::AddChild(s.panel);
+             window->set_name("Window");
+             Box(window, "Bg", 0, 0, 400, 300, 0);
+             GameObject* grid = widgets::NGUITools::AddChild(window);
+             grid->set_name("Grid");
+             grid->AddComponent<widgets::UIGrid>()->set_enabled(false);  // the cells stay where they are put
+             for (int k = 0; k < 3; ++k) {
+                 GameObject* cell = widgets::NGUITools::AddChild(grid);
+                 cell->set_name("Cell" + std::to_string(k));
+                 cell->transform()->set_localPosition(Vector3(-100.0f + 140.0f * k, 0, 0));
+                 Box(cell, "Icon", 0, 0, 80, 80, 1);
+             }
+         }, {"border Screen/Window/Grid/Cell2"}},
+        {"prize cells within their window", [](Scene& s) {
+             GameObject* window = widgets::NGUITools::AddChild(s.panel);
+             window->set_name("Window");
+             Box(window, "Bg", 0, 0, 400, 300, 0);
+             GameObject* grid = widgets::NGUITools::AddChild(window);
+             grid->set_name("Grid");
+             grid->AddComponent<widgets::UIGrid>()->set_enabled(false);  // the cells stay where they are put
+             for (int k = 0; k < 3; ++k) {
+                 GameObject* cell = widgets::NGUITools::AddChild(grid);
+                 cell->set_name("Cell" + std::to_string(k));
+                 cell->transform()->set_localPosition(Vector3(-100.0f + 100.0f * k, 0, 0));
+                 Box(cell, "Icon", 0, 0, 80, 80, 1);
+             }
+         }, {}},
+        // ---- bare: a button with neither caption nor icon ----
+        {"a button of a plain ground alone", [](Scene& s) {
+             widgets::UISprite* b = Box(s.panel, "BtnStop", 0, 0, 56, 56, 0);
+             b->set_spriteName("btn_bg");
+             b->gameObject()->AddComponent<widgets::UIButton>();
+         }, {"bare Screen/BtnStop"}},
+        {"the same button with its caption", [](Scene& s) {
+             widgets::UISprite* b = Box(s.panel, "BtnStop", 0, 0, 56, 56, 0);
+             b->set_spriteName("btn_bg");
+             b->gameObject()->AddComponent<widgets::UIButton>();
+             Label(b->gameObject(), "Label", "II", 0, 0, 1);
+         }, {}},
+        {"the same button with an icon of its own", [](Scene& s) {
+             widgets::UISprite* b = Box(s.panel, "BtnStop", 0, 0, 56, 56, 0);
+             b->set_spriteName("btn_bg");
+             b->gameObject()->AddComponent<widgets::UIButton>();
+             Box(b->gameObject(), "Icon", 0, 0, 40, 40, 1);
+         }, {}},
+        {"a button whose caption a window of another screen covers is covered, not bare", [](Scene& s) {
+             widgets::UISprite* b = Box(s.panel, "Login", -60, 0, 180, 64, 0);
+             b->set_spriteName("btn_bg");
+             b->gameObject()->AddComponent<widgets::UIButton>();
+             Label(b->gameObject(), "Label", "Log in", 0, 0, 1);
+             GameObject* other = widgettest::AddPanel(s.camera, "Notice", 5);
+             Box(other, "Window", -60, 0, 100, 200, 0);  // over the caption, the ground showing on both sides
+         }, {}},
+        {"a plain ground with a collider that answers no press", [](Scene& s) {
+             Box(s.panel, "Ground", 0, 0, 56, 56, 0)->set_spriteName("btn_bg");
+         }, {}},
+        {"a tap-anywhere cover over the whole screen", [](Scene& s) {
+             GameObject* go = widgettest::AddBox(s.panel, "Close", 0, 0, kW, kH, 0);
+             engine::DestroyImmediate(go->GetComponent<widgets::UISprite>());
+             Cover(go, "White", "white", 0, 0, kW, kH, 0)->set_alpha(0.01f);
+             widgets::UIEventListener::Get(go)->onClick +=
+                 widgets::UIEventListener::VoidDelegate::Handler(go, [](GameObject*) {});
+         }, {}},
+        // ---- empty: art its atlas or the resources lack ----
+        {"a helmet its atlas lacks", [](Scene& s) { Box(s.panel, "Helmet", 0, 0, 60, 60, 0)->set_spriteName("equip_helmet_2"); },
+         {"empty Screen/Helmet"}},
+        {"a picture the resources lack", [](Scene& s) { Cover(s.panel, "Bg", "Texture/NoSuchPicture", 0, 0, 200, 100, 0); },
+         {"empty Screen/Bg"}},
+        {"a cover named by its colour", [](Scene& s) { Cover(s.panel, "Bg", "black", 0, 0, 200, 100, 0); }, {}},
         // ---- invisible ----
         {"a condition filled into an inactive label of an open panel", [](Scene& s) {
              UILabel* l = Label(s.panel, "Condition", "", 0, 0, 0);
@@ -403,9 +588,9 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
     auto list = widgets::ScreenExceptions::Parse(
         "# reviewed\n"
         "\n"
-        "overlap MainPanel/Hud/*  : the badge sits on the icon on purpose\n"
+        "overlap MainPanel/Hud/*/Count *-MainPanel.png  : the badge sits on the icon on purpose\n"
         "hidden Fight*/Skill? 0*-FightMain.png: drawn under the cover until the fight starts\r\n"
-        "overlap FightPanel/* over FightPanel/Bars/* *-fight.png: the bars follow their armies under the HUD\n");
+        "overlap FightPanel/*/Count over FightPanel/Bars/* *-fight.png: the bars follow their armies under the HUD\n");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->rules().size(), 3u);
     EXPECT_EQ(list->rules()[0].reason, "the badge sits on the icon on purpose");
@@ -421,22 +606,59 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
     EXPECT_EQ(list->rules()[1].matched, 1);
     // "over PATH" names the label beneath, read from the overlap's detail.
     const widgets::ScreenFinding onBar{"overlap", "FightPanel/Kills/Count", "over FightPanel/Bars/Red/Name by 7x2", "FightPanel"};
-    const widgets::ScreenFinding onHp{"overlap", "FightPanel/Wave", "over FightPanel/Hp/Label by 20x10", "FightPanel"};
+    const widgets::ScreenFinding onHp{"overlap", "FightPanel/Wave/Count", "over FightPanel/Hp/Label by 20x10", "FightPanel"};
     EXPECT_NE(list->Match(onBar, "023-frame615-fight.png"), nullptr);
     EXPECT_EQ(list->Match(onHp, "023-frame615-fight.png"), nullptr);  // another label beneath
     EXPECT_EQ(list->Match(onBar, "023-frame615-StagePanel.png"), nullptr);
     EXPECT_EQ(list->rules()[2].matched, 1);
+    // "under PATH" names the cover a hidden or covered finding names first.
+    auto covers = widgets::ScreenExceptions::Parse(
+        "hidden Loading/Bar/Track under Loading/Bar/Fill: the full bar covers its track\n"
+        "covered Hud/Row/Sell under Bulletin/Strip: the strip passes over\n"
+        "on-icon Mine/Row/Name over Mine/Row/Icon: the name runs over its own badge\n"
+        "cut Bulletin/Panel/Line within Bulletin/Panel: the line scrolls through its strip\n");
+    ASSERT_TRUE(covers);
+    EXPECT_NE(covers->Match({"hidden", "Loading/Bar/Track", "under Loading/Bar/Fill", ""}, "1.png"), nullptr);
+    EXPECT_NE(covers->Match({"hidden", "Loading/Bar/Track", "under Loading/Bar/Fill and others (placeholder art)", ""}, "1.png"),
+              nullptr);
+    EXPECT_EQ(covers->Match({"hidden", "Loading/Bar/Track", "under Loading/Window", ""}, "1.png"), nullptr);
+    EXPECT_NE(covers->Match({"covered", "Hud/Row/Sell", "40% under Bulletin/Strip and others", ""}, "2.png"), nullptr);
+    EXPECT_EQ(covers->Match({"covered", "Hud/Row/Sell", "40% under Bag/Window", ""}, "2.png"), nullptr);
+    EXPECT_NE(covers->Match({"on-icon", "Mine/Row/Name", "over Mine/Row/Icon by 20x10", ""}, "3.png"), nullptr);
+    EXPECT_EQ(covers->Match({"on-icon", "Mine/Row/Name", "over Mine/Other by 20x10", ""}, "3.png"), nullptr);
+    // "within PATH" names the clipping panel a cut finding names.
+    EXPECT_NE(covers->Match({"cut", "Bulletin/Panel/Line", "text (1,2)-(3,4) clipped within Bulletin/Panel (0,0)-(9,9) \"hi\"", ""},
+                            "4.png"),
+              nullptr);
+    EXPECT_EQ(covers->Match({"cut", "Bulletin/Panel/Line", "text (1,2)-(3,4) clipped within Shop/List (0,0)-(9,9) \"hi\"", ""},
+                            "4.png"),
+              nullptr);
+    // Several pictures: a finding on any of them.
+    auto pictures = widgets::ScreenExceptions::Parse("cut Bulletin/Line *-MainUIPanel.png *-ShopPanel.png: it scrolls\n");
+    ASSERT_TRUE(pictures);
+    EXPECT_NE(pictures->Match({"cut", "Bulletin/Line", "", ""}, "004-frame9-ShopPanel.png"), nullptr);
+    EXPECT_NE(pictures->Match({"cut", "Bulletin/Line", "", ""}, "001-frame3-MainUIPanel.png"), nullptr);
+    EXPECT_EQ(pictures->Match({"cut", "Bulletin/Line", "", ""}, "002-frame5-BagPanel.png"), nullptr);
 
     const std::pair<const char*, const char*> bad[] = {
         {"overlap A/B", "line 1: no \": REASON\""},
         {"overlap A/B:", "line 1: no \": REASON\""},
         {"overlap A/B:  ", "line 1: no \": REASON\""},
         {"\nblurry A/B: why", "line 2: unknown kind blurry"},
-        {"hidden: why", "line 1: needs KIND PATH [over PATH] [PICTURE]"},
-        {"hidden A B C: why", "line 1: more than KIND PATH [over PATH] [PICTURE]"},
-        {"hidden A over B: why", "line 1: \"over PATH\" is for overlap rules only"},
-        {"overlap A over: why", "line 1: \"over\" needs the path of the label beneath"},
-        {"overlap A over B C D: why", "line 1: more than KIND PATH [over PATH] [PICTURE]"},
+        {"hidden: why", "line 1: needs KIND PATH [over|under PATH] [PICTURE...]"},
+        {"hidden A B under C: why", "line 1: \"under PATH\" comes once, before the pictures"},
+        {"hidden A over B: why", "line 1: \"over PATH\" is not for hidden rules"},
+        {"offscreen A under B: why", "line 1: \"under PATH\" is not for offscreen rules"},
+        {"overlap A over: why", "line 1: \"over\" needs the path of what lies over"},
+        {"overlap A over *: why", "line 1: \"over\" needs the path of what lies over"},
+        {"overlap A over B over C: why", "line 1: \"over PATH\" comes once, before the pictures"},
+        {"cut A/B *-Shop.png *: why", "line 1: PICTURE * names no picture"},
+        // Narrow: a rule names its widget, and the pictures it is for or what covers it.
+        {"hidden Chest/Page1/*: why", "line 1: PATH Chest/Page1/* names no widget"},
+        {"hidden Chest/Page1/* *-Chest.png: why", "line 1: PATH Chest/Page1/* names no widget"},
+        {"offscreen Mine/Bg *: why", "line 1: PICTURE * names no picture"},
+        {"offscreen Mine/Bg: why", "line 1: names neither the pictures it is for nor what covers it"},
+        {"cut Bulletin/Line: why", "line 1: names neither the pictures it is for nor what covers it"},
     };
     for (auto [text, why] : bad) {
         std::string error;
@@ -459,8 +681,9 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 
 // Each picture's findings are logged in the stable form and listed under it in the index;
-// those on the reviewed list are logged and listed as reviewed with their reason, and a rule
-// that matched nothing in the run is named at the end.
+// those on the reviewed list are logged and listed as reviewed with their reason, and the end
+// names the rules the run used (one run sees only some screens: a rule unused here is no fault
+// of the list, so nothing is said of it).
 TEST(ScreenCheck, PicturesLogTheirFindingsAndTheReviewedOnesWithTheirReason) {
     servicestest::TempFolder folder;
     testsupport::LogCapture log;
@@ -470,8 +693,8 @@ TEST(ScreenCheck, PicturesLogTheirFindingsAndTheReviewedOnesWithTheirReason) {
     Box(scene.panel, "Badge", kW / 2, 0, 60, 60, 2);
     widgets::PanelScreenshots shots(folder.path());
     auto list = widgets::ScreenExceptions::Parse(
-        "offscreen Screen/Badge: half out on purpose <peek>\n"
-        "cut Nowhere/*: matches nothing\n");
+        "offscreen Screen/Badge *-check.png: half out on purpose <peek>\n"
+        "cut Nowhere/Name *-check.png: matches nothing\n");
     ASSERT_TRUE(list);
     shots.SetExceptions(std::move(*list));
     scene.world.Step(1);
@@ -480,7 +703,8 @@ TEST(ScreenCheck, PicturesLogTheirFindingsAndTheReviewedOnesWithTheirReason) {
     EXPECT_TRUE(log.Contains("screen check: 001-frame1-check.png: hidden Screen/Icon: under Screen/Block (placeholder art)"));
     EXPECT_TRUE(log.Contains("screen check: 001-frame1-check.png: reviewed offscreen Screen/Badge: at "));
     EXPECT_TRUE(log.Contains("(half out on purpose <peek>)"));
-    EXPECT_TRUE(log.Contains("screen check: exception of line 2 matched nothing: cut Nowhere/*"));
+    EXPECT_TRUE(log.Contains("screen check: exception lines matched: 1\n") || log.Contains("screen check: exception lines matched: 1"));
+    EXPECT_FALSE(log.Contains("matched nothing"));
     EXPECT_TRUE(log.Contains("screen check: 1 findings, 1 reviewed, in 1 pictures"));
     EXPECT_EQ(shots.unreviewed(), 1u);
     const std::string page = ReadAll(folder.path() / "index.html");

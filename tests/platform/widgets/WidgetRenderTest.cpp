@@ -310,6 +310,48 @@ TEST_F(WidgetRender, ItalicLabelsAreDrawnSlanted) {
     EXPECT_FALSE(log.Contains("UIRenderer")) << log.Lines().front();
 }
 
+// Small figures set tight: every pixel a glyph inks brightly when it is the last one drawn keeps
+// its brightness once the glyphs after it are drawn too (no neighbour's dark edge lies over its
+// strokes, which turned "x2000" into "x20C0").
+TEST_F(WidgetRender, NoGlyphsEdgeLiesOverTheInkOfAnother) {
+    const struct {
+        const char* text;
+        int size;
+    } cases[] = {{"x2000", 12}, {"x2000", 14}, {"x2000", 16}, {"x2000", 18}, {"00:09:52", 12}, {"00:09:52", 14}, {"00:09:52", 16}, {"00:09:52", 18}, {"you", 14}, {"you", 12}};
+    auto bright = [](uint32_t p) { return std::min({p >> 24, (p >> 16) & 255, (p >> 8) & 255}); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.size));
+        GameObject* go = widgets::NGUITools::AddChild(panel);
+        auto* label = go->AddComponent<widgets::UILabel>();
+        label->set_fontName("Default");
+        label->set_fontSize(c.size);
+        label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+        label->set_pivot(widgets::UIWidget::Pivot::Left);  // a prefix starts where the whole text does
+        label->set_color(Color(1, 1, 1));
+        const std::string text = c.text;
+        label->set_text(text);
+        const PixelImage whole = Draw();
+        PixelImage before;  // the prefix one glyph shorter
+        int checked = 0;
+        for (size_t k = 1; k <= text.size(); ++k) {
+            label->set_text(text.substr(0, k));
+            PixelImage prefix = Draw();
+            int lost = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    // The new glyph's bright ink: what this prefix adds.
+                    if (bright(prefix.At(x, y)) < 100 || (k > 1 && before.At(x, y) == prefix.At(x, y))) continue;
+                    ++checked;
+                    if (bright(whole.At(x, y)) + 16 < bright(prefix.At(x, y))) ++lost;
+                }
+            EXPECT_EQ(lost, 0) << "ink of glyph " << k << " darkened in \"" << text << "\"";
+            before = std::move(prefix);
+        }
+        EXPECT_GT(checked, 10);
+        widgets::NGUITools::DestroyImmediate(go);
+    }
+}
+
 TEST_F(WidgetRender, LabelEffectsDrawBehindTheText) {
     GameObject* go = widgets::NGUITools::AddChild(panel);
     auto* label = go->AddComponent<widgets::UILabel>();

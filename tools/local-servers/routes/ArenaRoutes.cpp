@@ -140,7 +140,9 @@ void ArenaRoutes(std::vector<Route>& routes, const WorldState& state) {
         };
         if (type == 11 || type == 13) continue;  // their ends: routes/MutualAttackRoutes.cpp
         s->fightEnds[type] = [type](const game::FightEndReq&, const std::string&) {
-            return Replies{{0xAA06, peers::arena::EndReply(type)}};
+            auto r = peers::arena::EndReply(type);
+            r->setStarNo(kNoStarConditions);
+            return Replies{{0xAA06, r}};
         };
     }
 }

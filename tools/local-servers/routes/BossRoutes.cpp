@@ -79,13 +79,11 @@ void BossRoutes(std::vector<Route>& routes, const WorldState& state) {
             b.bestHurt = std::max(b.bestHurt, hurt);
         }
         if (req.getWinSide() == 0) {
-            auto r = peers::stage::FightEndReply("", "", 0);
+            auto r = peers::stage::FightEndReply("", kNoStarConditions, 0);
             r->setFightType(kBossFight);
             return Replies{{0xAA06, r}};
         }
-        auto r = peers::stage::LostReply();
-        r->setFightType(kBossFight);
-        return Replies{{0xAA06, r}};
+        return Replies{{0xAA06, GameWorld::State::Lost(kBossFight, kNoStarConditions)}};
     };
 }
 

@@ -187,7 +187,8 @@ void CampaignRoutes(std::vector<Route>& routes, const WorldState& state) {
         push->setCount(static_cast<int32_t>(changed.size()));
         push->setList(std::move(changed));
         if (gate) push->setBattleInfo(GateRecord(*gate));
-        std::shared_ptr<game::FightEndResp> reply = won ? peers::stage::FightEndReply("", "", 0) : peers::stage::LostReply();
+        std::shared_ptr<game::FightEndResp> reply = won ? peers::stage::FightEndReply("", kNoStarConditions, 0)
+                                                          : GameWorld::State::Lost(kCampaignFight, kNoStarConditions);
         reply->setFightType(kCampaignFight);
         reply->setParam(std::to_string(c.lastGate));
         return Replies{{0xAA06, reply}, {0xA860, push}};

@@ -47,19 +47,16 @@ void DefenceRoutes(std::vector<Route>& routes, const WorldState& state) {
                 return Replies{{0xAA02, peers::stage::StartReply()}, {0xAA07, s->IntoFight(kDefendActivity, a.reply, d.fight)}};
         return Refuse(s);
     };
-    s->fightEnds[kStageDefence] = [s](const game::FightEndReq& req, const std::string&) {
-        if (req.getWinSide() != 0) {
-            auto r = peers::stage::LostReply();
-            r->setFightType(kStageDefence);
-            return Replies{{0xAA06, r}};
-        }
-        return Replies{{0xAA06, GameWorld::State::Won(kStageDefence, s->world.defence.fight, "1,2,3")}};
+    s->fightEnds[kStageDefence] = [s](const game::FightEndReq& req, const std::string& mode) {
+        const std::string starNo = GameWorld::State::StarNumbers(mode);
+        if (req.getWinSide() != 0) return Replies{{0xAA06, GameWorld::State::Lost(kStageDefence, starNo)}};
+        return Replies{{0xAA06, GameWorld::State::Won(kStageDefence, s->world.defence.fight, starNo)}};
     };
     // An activity always ends on its prizes (the wave reached is in the report); one attempt spent.
     s->fightEnds[kDefendActivity] = [s](const game::FightEndReq&, const std::string&) {
         WorldDefence& d = s->world.defence;
         if (d.remainTime > 0) --d.remainTime;
-        return Replies{{0xAA06, GameWorld::State::Won(kDefendActivity, d.fight, "")}};
+        return Replies{{0xAA06, GameWorld::State::Won(kDefendActivity, d.fight, kNoStarConditions)}};
     };
 }
 

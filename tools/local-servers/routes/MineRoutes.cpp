@@ -357,11 +357,7 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
     };
     // A won occupation is held from now on, pushed as the own mines changed.
     st->fightEnds[kOccupation] = [st, run, occupation, pending](const game::FightEndReq& req, const std::string&) {
-        if (req.getWinSide() != 0) {
-            auto lost = peers::stage::LostReply();
-            lost->setFightType(kOccupation);
-            return Replies{{0xAA06, lost}};
-        }
+        if (req.getWinSide() != 0) return Replies{{0xAA06, GameWorld::State::Lost(kOccupation, kNoStarConditions)}};
         WorldMines& m = run->m;
         int32_t point = 1;
         for (const OwnMine& o : m.own) point = std::max(point, o.pointId + 1);
@@ -370,16 +366,12 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
         run->lineUps[pending->first] = pending->second;
         mn::Mines held;
         held.push_back(occupation(m.own.back()));
-        return Replies{{0xAA06, GameWorld::State::Won(kOccupation, st->world.activityFight, "")},
+        return Replies{{0xAA06, GameWorld::State::Won(kOccupation, st->world.activityFight, kNoStarConditions)},
                        {0xB218, mn::Own(m.made, m.limit, m.bought, "", held, {}), 200ms}};
     };
     st->fightEnds[kRobbery] = [st](const game::FightEndReq& req, const std::string&) {
-        if (req.getWinSide() != 0) {
-            auto lost = peers::stage::LostReply();
-            lost->setFightType(kRobbery);
-            return Replies{{0xAA06, lost}};
-        }
-        return Replies{{0xAA06, GameWorld::State::Won(kRobbery, st->world.activityFight, "")}};
+        if (req.getWinSide() != 0) return Replies{{0xAA06, GameWorld::State::Lost(kRobbery, kNoStarConditions)}};
+        return Replies{{0xAA06, GameWorld::State::Won(kRobbery, st->world.activityFight, kNoStarConditions)}};
     };
 }
 

@@ -42,25 +42,6 @@ game::RecordList<game::BattlePrize> MatchPrizes(int32_t mainLevel, int32_t diffi
     return prizes;
 }
 
-// The stage row's three star-condition numbers joined by "," ("0,0,0" without a row).
-std::string StarNumbers(const std::string& mode) {
-    const std::vector<std::string> parts = Split(mode, ',');
-    const auto t = parts.size() == 3 ? Number(parts[0]) : std::nullopt;
-    const auto chapter = parts.size() == 3 ? Number(parts[1]) : std::nullopt;
-    const auto no = parts.size() == 3 ? Number(parts[2]) : std::nullopt;
-    const game::PassInfo* pass =
-        t && chapter && no ? game::XmlFile::Instance().GetPassInfo(static_cast<uint8_t>(*t), static_cast<int32_t>(*chapter),
-                                                                    static_cast<int32_t>(*no))
-                           : nullptr;
-    if (!pass || pass->starConditionList.empty()) return "0,0,0";
-    std::string text;
-    for (int32_t n : pass->starConditionList) {
-        if (!text.empty()) text += ',';
-        text += std::to_string(n);
-    }
-    return text;
-}
-
 }  // namespace
 
 void MutualAttackRoutes(std::vector<Route>& routes, const WorldState& state) {
@@ -83,7 +64,7 @@ void MutualAttackRoutes(std::vector<Route>& routes, const WorldState& state) {
         auto r = std::make_shared<game::FightEndResp>();
         r->setResult(1);
         r->setFightType(kMatchFight);
-        r->setStarNo("0,0,0");  // no star conditions
+        r->setStarNo(kNoStarConditions);
         if (req.getWinSide() == 0) {
             int32_t difficulty = 0;
             for (const WorldMutualOpponent& o : m.opponents)
@@ -98,7 +79,7 @@ void MutualAttackRoutes(std::vector<Route>& routes, const WorldState& state) {
         return Replies{{0xAA06, r}};
     };
     s->fightEnds[kLaneStage] = [s](const game::FightEndReq& req, const std::string& mode) {
-        return s->StageEnd(kLaneStage, mode, req.getWinSide() == 0, StarNumbers(mode));
+        return s->StageEnd(kLaneStage, mode, req.getWinSide() == 0, GameWorld::State::StarNumbers(mode));
     };
 }
 

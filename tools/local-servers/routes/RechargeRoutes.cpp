@@ -26,7 +26,13 @@ void RechargeRoutes(std::vector<Route>& routes, const WorldState& s) {
             a.replies = [answer = std::move(a.replies), state](const MessageBody* request) {
                 const size_t before = state->transactions.size();
                 const int64_t gold = state->goldCredited;
+                const int32_t lost = state->receiptsLost;
                 Replies replies = answer(request);
+                if (state->receiptsLost != lost) {
+                    std::printf("local-servers: an App Store receipt lost with the connection (%d more to lose)\n",
+                                state->receiptsLost);
+                    std::fflush(stdout);
+                }
                 if (state->transactions.size() != before) {
                     std::printf("local-servers: App Store transaction %s credited %lld gold; charged %d.%02d in all, VIP %d\n",
                                 state->transactions.back().c_str(), static_cast<long long>(state->goldCredited - gold),

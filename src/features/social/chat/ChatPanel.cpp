@@ -47,6 +47,7 @@ ENGINE_REGISTER_COMPONENT(GMCCSelections);
 namespace {
 
 using Click = widgets::UIEventListener::VoidDelegate::Handler;
+using Key = widgets::UIEventListener::KeyCodeDelegate::Handler;
 
 constexpr const char* kInfo = "RealPanel/Panel/Info";
 constexpr int32_t kWorld = 1, kGuild = 2, kPrivate = 5, kTeam = 6;
@@ -206,6 +207,8 @@ void ChatPanel::Start() {
     if (mEBtnClose) mEBtnClose->onClick += Click(this, &ChatPanel::OnCloseE);
     if (m_buttonImg) m_buttonImg->onClick += Click(this, &ChatPanel::OnOpenEmotions);
     if (m_buttonSend) m_buttonSend->onClick += Click(this, &ChatPanel::OnSendHandler);
+    // Keys go to the selected object: the typing field while the player types.
+    if (m_labelInput) widgets::UIEventListener::Get(m_labelInput->gameObject())->onKey += Key(this, &ChatPanel::OnKey);
     for (const auto& s : selections)
         if (s) widgets::UIEventListener::Get(s.get())->onClick += Click(this, &ChatPanel::OnGMCC);
     for (const auto* tab : {&m_tabWorld, &m_tabPrivate, &m_tabGuild, &m_tabTeam, &m_tabGM})
@@ -238,6 +241,7 @@ void ChatPanel::OnDestroy() {
         if (mEBtnClose) mEBtnClose->onClick -= Click(this, &ChatPanel::OnCloseE);
         if (m_buttonImg) m_buttonImg->onClick -= Click(this, &ChatPanel::OnOpenEmotions);
         if (m_buttonSend) m_buttonSend->onClick -= Click(this, &ChatPanel::OnSendHandler);
+        if (m_labelInput) widgets::UIEventListener::Get(m_labelInput->gameObject())->onKey -= Key(this, &ChatPanel::OnKey);
         for (const auto& s : selections)
             if (s) widgets::UIEventListener::Get(s.get())->onClick -= Click(this, &ChatPanel::OnGMCC);
         const widgets::EventDelegate::Callback mine(this, &ChatPanel::OnToggleChange);
@@ -369,6 +373,13 @@ void ChatPanel::OnSendHandler(engine::GameObject*) {
         ChatMsgSender::ChatSend(msgType, text, 0, "");
     }
     clearInput();
+}
+
+void ChatPanel::OnKey(engine::GameObject*, engine::KeyCode key) {
+    if (key != engine::KeyCode::Return || !m_labelInput) return;
+    const std::string text = widgets::NGUIText::StripSymbols(m_labelInput->value());
+    if (text.empty()) return;
+    ChatMsgSender::ChatSend(1, text, 0, "");
 }
 
 void ChatPanel::OnCloseHandler(engine::GameObject*) {

@@ -21,6 +21,7 @@
 #include "platform/engine/Object.h"
 
 namespace engine {
+enum class KeyCode : int32_t;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -120,6 +121,9 @@ public:
 
     // ---- handlers (bound in Start) ----
     void OnSendHandler(engine::GameObject* go);
+    // The return key on the typing field sends its text (markup stripped; nothing when empty)
+    // on channel 1, whatever the tab; the send button's interval and commands do not apply.
+    void OnKey(engine::GameObject* go, engine::KeyCode key);
     void OnCloseHandler(engine::GameObject* go);
     void OnOpenEmotions(engine::GameObject* go);
     void OnUseEmotions(engine::GameObject* go);

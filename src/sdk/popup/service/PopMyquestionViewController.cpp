@@ -354,6 +354,8 @@ void PopMyquestionViewController::SendFailed(bool followUp) {
     msgSendFailedLogic();
     if (followUp && ownBubbleLast && chatArray.size() < before && latestTail > 0) --latestTail;
     q_field->text = msgContent;
+    // The text given back is no typed edit: without this the placeholder that the send showed
+    // would stay drawn over it, and the bar would keep the one-line height of the cleared field.
     inputnotice->hidden = !msgContent.empty();
     LayOutInput();
 }

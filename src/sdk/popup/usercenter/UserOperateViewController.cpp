@@ -276,8 +276,7 @@ void UserOperateViewController::loadViewOfContactUs() {
         row->tag = line.tag;
         row->backgroundColor = "white";
         row->userInteractionEnabled = true;
-        Place(*row, std::make_shared<device::UIImageView>(Image("phone.png")), pad ? 20 : 15, pad ? 15 : 13, pad ? 33 : 20,
-              pad ? 25 : 22);
+        Place(*row, std::make_shared<device::UIImageView>(Image("phone.png")), 15, 13, pad ? 33 : 20, pad ? 25 : 22);
         auto left = Place(*row, std::make_shared<device::UILabel>(), pad ? 60 : 40, pad ? 14 : 7, pad ? 240 : 120, 32);
         left->text = line.left;
         left->textColor = "gray";
