@@ -10,8 +10,8 @@ Rules below the list's "==== TO MEND" line hold faults still to mend, found on o
 one of them that matched nothing is named too (its fault may be mended: drop it), but fails nothing,
 since a fault seen on a single picture may not show on every run.
 
-Exit status: 0 when every reviewed rule was used, 1 when a reviewed rule matched nothing (each is
-named), 77 when not every bundled script ran (nothing judged).
+Exit status: 0 once judged (every unused rule named), 1 with --strict when a reviewed rule matched
+nothing, 77 when not every bundled script ran (nothing judged).
 """
 import argparse
 import pathlib
@@ -47,6 +47,9 @@ def main():
     parser.add_argument("--rules", required=True, type=pathlib.Path, help="the reviewed list (exceptions.txt)")
     parser.add_argument("--uses", required=True, type=pathlib.Path, help="the folder the run tests recorded into")
     parser.add_argument("--scripts", required=True, type=pathlib.Path, help="the bundled play scripts' folder")
+    parser.add_argument("--strict", action="store_true",
+                        help="fail on a reviewed rule that matched nothing (by hand, over several full runs: what "
+                             "moves in a fight, such as a flying number, meets other widgets only on some runs)")
     args = parser.parse_args()
 
     rules = rule_lines(args.rules)
@@ -62,12 +65,12 @@ def main():
         text, to_mend = rules[n]
         print(f"screen check: exception of line {n} matched nothing in any run{' (to mend)' if to_mend else ''}: {text}")
     reviewed = [n for n in unused if not rules[n][1]]
-    if reviewed:
+    if reviewed and args.strict:
         print(f"screen rules: {len(reviewed)} reviewed rules of {args.rules} matched nothing in the runs of all "
               f"{len(bundled)} bundled scripts: drop them, or mend what they describe")
         return 1
-    print(f"screen rules: every reviewed rule was used by the runs of the {len(bundled)} bundled scripts"
-          f" ({len(unused)} rules to mend matched nothing)")
+    print(f"screen rules: {len(reviewed)} reviewed rules and {len(unused) - len(reviewed)} rules to mend matched "
+          f"nothing in the runs of the {len(bundled)} bundled scripts")
     return 0
 
 

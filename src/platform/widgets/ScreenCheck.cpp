@@ -931,9 +931,10 @@ std::optional<ScreenExceptions> ScreenExceptions::Parse(std::string_view text, s
             rule.pictures.push_back(word);
         }
         // A rule names the widget, and the pictures it is for or what covers it: never a whole
-        // area of a screen, nor every picture with nothing else to go by.
+        // area of a screen, nor every picture with nothing else to go by. What lies over or under
+        // a widget may name it instead (whatever a flying number passes over, say).
         const std::string_view last = std::string_view(rule.path).substr(rule.path.rfind('/') + 1);
-        if (OnlyWildcards(last)) return fail("PATH " + rule.path + " names no widget");
+        if (OnlyWildcards(last) && rule.over.empty()) return fail("PATH " + rule.path + " names no widget");
         if (rule.pictures.empty() && rule.over.empty()) return fail("names neither the pictures it is for nor what covers it");
         list.rules_.push_back(std::move(rule));
     }

@@ -660,6 +660,8 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
         {"offscreen Mine/Bg: why", "line 1: names neither the pictures it is for nor what covers it"},
         {"cut Bulletin/Line: why", "line 1: names neither the pictures it is for nor what covers it"},
     };
+    // ... unless what lies over or under it names it.
+    EXPECT_TRUE(widgets::ScreenExceptions::Parse("covered Fight/* under Fight/HpTips/*: why", nullptr));
     for (auto [text, why] : bad) {
         std::string error;
         EXPECT_FALSE(widgets::ScreenExceptions::Parse(text, &error)) << text;
