@@ -211,17 +211,7 @@ bool Covered(const Box& target, const std::vector<Box>& covers) {
         if (!in.empty()) area += static_cast<double>(in.width()) * in.height();
     }
     if (area + 1.0 < static_cast<double>(x1 - x0) * (y1 - y0)) return false;
-    const int w = x1 - x0;
-    std::vector<uint8_t> mask(static_cast<size_t>(w) * (y1 - y0), 0);
-    for (const Box& c : covers) {
-        const int cx0 = std::max(x0, static_cast<int>(std::ceil(c.x0 - 0.5f)));
-        const int cx1 = std::min(x1, static_cast<int>(std::ceil(c.x1 - 0.5f)));
-        const int cy0 = std::max(y0, static_cast<int>(std::ceil(c.y0 - 0.5f)));
-        const int cy1 = std::min(y1, static_cast<int>(std::ceil(c.y1 - 0.5f)));
-        for (int y = cy0; y < cy1; ++y)
-            std::fill_n(mask.begin() + static_cast<long>(y - y0) * w + (cx0 - x0), std::max(0, cx1 - cx0), uint8_t{1});
-    }
-    return std::find(mask.begin(), mask.end(), 0) == mask.end();
+    return CoveredShare(target, covers) >= 1.0;  // every pixel centre under some box
 }
 
 // The text's printed size at the label's final font size with no bound below (and none to the
