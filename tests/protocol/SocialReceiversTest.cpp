@@ -497,8 +497,8 @@ TEST_F(SocialReceiversTest, RepliesForARowWhoseMailTheModelNoLongerHoldsStillRea
     ASSERT_EQ(Rows(rows), (Calls{"7", "8", "9"}));
 
     world.Tap(content + "/BtnGet");
-    Frame();
-    ASSERT_EQ(Count(0xD020), 1u);
+    // The peer reads on its own thread: the request is seen some frames after it is sent.
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return Count(0xD020) == 1; }, [this] { Frame(); }));
     Send({{0xD021, social::AttachmentTaken(7)}, {0xD009, social::Read(8)}});
     EXPECT_EQ(Rows(rows), (Calls{"8", "9"}));
     EXPECT_EQ(Tip(), XmlFile::Instance().GetText("mail_receive"));
