@@ -422,6 +422,9 @@ struct Checker {
         for (const Drawn::Glyph& gl : d.glyphs) {
             const Box box = Intersect(Intersect({gl.x0, gl.y0, gl.x1, gl.y1}, fully), screenBox);
             if (box.empty() || (!inFront.empty() && Covered(box, inFront))) continue;
+            // A character mostly past its clip's edge (a line scrolling in or out) shows too
+            // little of itself to judge: what is left may be the edge around its ink alone.
+            if (Area(box) < 0.5 * Area({gl.x0, gl.y0, gl.x1, gl.y1})) continue;
             std::optional<Color> under = MeanColour(*beneath, box);
             if (!under) continue;
             const double ground = RelativeLuminance(*under);

@@ -279,6 +279,16 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Blocker", "black", 0, 0, kW, kH, 0)->set_alpha(0.05f);
          }, {"contrast Screen/Text"}},
+        {"a line scrolling into its clipped strip, only its first character's blank side inside", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 600, 100, 0);
+             GameObject* strip = widgettest::AddPanel(s.panel, "Strip", 1);
+             auto* p = strip->GetComponent<widgets::UIPanel>();
+             p->set_clipping(widgets::UIPanel::Clipping::SoftClip);
+             strip->AddComponent<widgets::UIScrollView>()->movement = widgets::UIScrollView::Movement::Horizontal;
+             UILabel* l = Label(strip, "Line", "Hello", 0, 0, 1);
+             const float left = -l->printedSize().x / 2;
+             p->set_baseClipRegion(engine::Vector4(left - 100 + 2.0f, 0, 200, 100));
+         }, {}},
         {"white text on black", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
