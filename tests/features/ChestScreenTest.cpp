@@ -35,6 +35,7 @@
 #include "net/records/BagRecords.h"
 #include "net/records/ChestRecords.h"
 #include "net/records/RoleRecords.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "peers/ChestScripts.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/GameObject.h"
@@ -717,6 +718,15 @@ TEST_F(ChestScreen, ATenDrawFillsItsCellsPausesForEachHeroAndFinishesAfterTheLas
     EXPECT_EQ(world.FindAny(grid + "ChestItem05")->transform()->localPosition(), Vector3(0, -130, 0));
     EXPECT_EQ(world.FindAny(grid + "ChestItem09")->transform()->localPosition(), Vector3(560, -130, 0));
     EXPECT_EQ(world.LabelText(grid + "ChestItem03/ResultItemLabel(Clone)"), "红脸将军");
+    {
+        // Names on the light result plate: the parchment palette, a white grade outlined dark;
+        // a hero's name keeps its grade colour and takes the shadow.
+        auto* white = world.FindAny(grid + "ChestItem00/ResultItemLabel(Clone)")->GetComponent<widgets::UILabel>();
+        auto* hero = world.FindAny(grid + "ChestItem03/ResultItemLabel(Clone)")->GetComponent<widgets::UILabel>();
+        EXPECT_EQ(white->effectStyle, widgets::UILabel::Effect::Outline) << "小经验丹, grade 1";
+        EXPECT_EQ(hero->effectStyle, widgets::UILabel::Effect::Shadow);
+        EXPECT_EQ(hero->color(), CommonUtilsDisplay::GenerateColor(147, 20, 119, 255)) << "grade 4, parchment palette";
+    }
     EXPECT_EQ(Label("Result/CostLabel"), "450");
     EXPECT_EQ(Label("Result/Bg/Label"), XmlFile::Instance().GetText("chest_19", {XmlFile::Instance().GetBaseInfo("Condition429")->Amount}));
     // The bag has the props and the stones at once; the hero is no bag item.
@@ -866,6 +876,7 @@ TEST_F(ChestScreen, ThePreviewFillsItsThreeListsOnceBySectionAndKeepsItselfAndPa
     ASSERT_TRUE(world.Tap(std::string(kPanel) + "Page1/BtnPreview"));
     EXPECT_TRUE(screen->showPreview);
     EXPECT_FALSE(screen->mClosePreviewBtn->GetComponent<widgets::UIButton>()->isEnabled()) << "off while filling";
+    EXPECT_FALSE(Active("Page1")) << "the overlay takes page 1's place";
     // A chest tap while the preview is open does nothing.
     screen->ShowDetail(world.FindAny(std::string(kPanel) + "Page1/EmptyRight"));
     EXPECT_FALSE(screen->showDetail);
@@ -881,6 +892,7 @@ TEST_F(ChestScreen, ThePreviewFillsItsThreeListsOnceBySectionAndKeepsItselfAndPa
     ASSERT_TRUE(world.Tap(preview + "CloseBtn"));
     EXPECT_FALSE(screen->showPreview);
     EXPECT_FALSE(Active("ChestPreview"));
+    EXPECT_TRUE(Active("Page1"));
     // A second opening adds nothing.
     ASSERT_TRUE(world.Tap(std::string(kPanel) + "Page1/BtnPreview"));
     Seconds(0.3f);

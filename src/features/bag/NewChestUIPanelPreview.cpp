@@ -116,6 +116,9 @@ void NewChestUIPanel::FillPreviewList(PreviewList& list, int32_t depotRow) {
 
 engine::Coroutine NewChestUIPanel::ShowChestPreviewItem() {
     if (mChestPreview) mChestPreview->SetActive(true);
+    // The overlay takes page 1's place (its lists lie over the chests and prices), as page 2
+    // does; ClosePreview shows page 1 again.
+    if (mPage1) mPage1->SetActive(false);
     EnableButton(mClosePreviewBtn.get(), false);
     // Filled once per panel: a silver list whose fifth section gets no item would otherwise be
     // filled again, with every cell doubled, at each opening.

@@ -178,7 +178,9 @@ void NewChestUIPanel::NameLine(engine::GameObject* cell, const ChestItemRe& item
     }
     if (auto* label = line->GetComponent<widgets::UILabel>()) {
         label->set_text(name);
-        CommonUtilsDisplay::ApplyFontStyleByItemColor(colour, label, true);
+        // The parchment palette on the result's light plate; the grades it leaves white get a
+        // dark outline there.
+        CommonUtilsDisplay::ApplyItemNameStyleOnPlate(colour, label);
         if (hero) {
             label->effectStyle = widgets::UILabel::Effect::Shadow;
             label->effectDistance = engine::Vector2(2, 2);
