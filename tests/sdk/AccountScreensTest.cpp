@@ -184,6 +184,17 @@ TEST_F(AccountScreens, EachFlagBuildsItsScreenOnPhoneAndPad) {
                     ASSERT_FALSE(row->subviews().empty());
                     EXPECT_EQ(row->subviews().front()->frame, pad ? (device::CGRect{15, 13, 33, 25})
                                                                   : (device::CGRect{15, 13, 20, 22}));
+                    // Grey captions; the hot-line number brown, the complaint line blue.
+                    for (const auto& [tag, colour] : {std::pair{8099, "brown"}, std::pair{8100, "blue"}}) {
+                        device::UIView* line = s->view->viewWithTag(tag);
+                        ASSERT_NE(line, nullptr);
+                        ASSERT_EQ(line->subviews().size(), 3u);
+                        auto* left = dynamic_cast<device::UILabel*>(line->subviews()[1].get());
+                        auto* right = dynamic_cast<device::UILabel*>(line->subviews()[2].get());
+                        ASSERT_TRUE(left && right);
+                        EXPECT_EQ(left->textColor, "gray") << tag;
+                        EXPECT_EQ(right->textColor, colour) << tag;
+                    }
                 }
             }
             if (c.flag == 533) {

@@ -7,6 +7,7 @@
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/DeviceHardware.h"
 #include "platform/device/ViewDriver.h"
+#include "sdk/popup/core/PopBoxUtil.h"
 #include "sdk/stats/AutoLayoutUtil.h"
 #include "sdk/stats/MVeskoUtil.h"
 #include "sdk/stats/MyToast.h"
@@ -180,6 +181,7 @@ TEST_F(KitScreens, TheLoadingOverlayTakesTheTapMeantForTheButtonUnderIt) {
     device::UIView* overlay = root->viewWithTag(9999);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->frame, (CGRect{0, 0, 1136, 640}));
+    EXPECT_NE(overlay->backgroundColor.patternImage, nullptr) << "the store overlay tiles load_back.png";
     auto* spinner = dynamic_cast<device::UIActivityIndicatorView*>(root->viewWithTag(8999));
     ASSERT_NE(spinner, nullptr);
     EXPECT_TRUE(spinner->isAnimating());
@@ -194,6 +196,17 @@ TEST_F(KitScreens, TheLoadingOverlayTakesTheTapMeantForTheButtonUnderIt) {
 
     EXPECT_TRUE(sdk::MVeskoUtil::getBundleFromCustomBundle()) << "the store bundle is shipped";
     EXPECT_NE(sdk::MVeskoUtil::imagesNamedFromCustomBundle("load_back.png"), nullptr);
+
+    // The pop-up SDK's overlay: the window's size, every touch, its own bundle's tiled picture.
+    sdk::VeskoUtil::startLoading(root);
+    device::UIView* popup = root->viewWithTag(sdk::PopBoxUtil::kLoadingTag);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->frame, (CGRect{0, 0, 1136, 640}));
+    EXPECT_NE(popup->backgroundColor.patternImage, nullptr) << "the pop-up overlay tiles load_back.png";
+    ASSERT_TRUE(ViewDriver::Tap("Pay"));
+    EXPECT_EQ(taps, 1) << "the overlay took it";
+    sdk::VeskoUtil::stopLoading(root);
+    EXPECT_EQ(root->viewWithTag(sdk::PopBoxUtil::kLoadingTag), nullptr);
     EXPECT_EQ(sdk::MVeskoUtil::imagesNamedFromCustomBundle("no_such_image.png"), nullptr);
 
     auto pendulum = std::make_shared<sdk::MPendulumView>(CGRect{0, 0, 100, 20}, device::UIColor("white"));

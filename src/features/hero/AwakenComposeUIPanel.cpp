@@ -330,6 +330,7 @@ void AwakenComposeUIPanel::Init(int32_t type, uint8_t nextFlag) {
     if (labelDesc) labelDesc->set_text(prop->explain);
     if (composeShowBtn) {
         engine::GameObject* button = composeShowBtn->gameObject();
+        // Shown again on flag 0: an open panel re-initialised after a preview would lack its button.
         Show(button, nextFlag == 0);
         if (nextFlag == 0) {
             const ChipComposeInfo* recipe = tables.GetChipComposeInfo(materialNo);

@@ -82,9 +82,6 @@ void HerosChip::Awake() {
     if (engine::Transform* l = root->Find("NumShow")) m_numShow = l->gameObject()->GetComponent<widgets::UILabel>();
     if (engine::Transform* m = root->Find("Mask")) m_mask = m->gameObject();
     baseConfigNum = VIP::get_Instance().GetFuncNum(VIP::VipFuncType::VipFuncType_BagNum);
-    SetSellBtnState(0, false);
-    SetResetBtnState(false);
-    buttonsShown_ = true;
 }
 
 void HerosChip::OnDestroy() {
@@ -255,15 +252,12 @@ void HerosChip::SetPropSellInfo(const BagItemInfo& cell) {
 }
 
 void HerosChip::SetSellBtnState(int32_t priceNum, bool value) {
-    if (buttonsShown_ && priceNum == sellBtnState && value == sellBtnEnabled_) return;
     sellBtnState = priceNum;
-    sellBtnEnabled_ = value;
     if (m_price) m_price->set_text(std::to_string(priceNum));
     SetButton(m_btnSell.get(), value);
 }
 
 void HerosChip::SetResetBtnState(bool value) {
-    if (buttonsShown_ && value == resetBtnEnabled) return;
     resetBtnEnabled = value;
     SetButton(m_btnReset.get(), value);
 }

@@ -85,8 +85,6 @@ private:
     void ShowList();
     std::shared_ptr<BagItemInfo> Selected() const;
     bool found_ = false;
-    bool buttonsShown_ = false;
-    bool sellBtnEnabled_ = false;
 };
 
 }  // namespace game

@@ -178,9 +178,6 @@ void HerosProp::Awake() {
     if (engine::Transform* l = root->Find("NumShow")) m_numShow = l->gameObject()->GetComponent<widgets::UILabel>();
     if (engine::Transform* m = root->Find("Mask")) m_mask = m->gameObject();
     baseConfigNum = VIP::get_Instance().GetFuncNum(VIP::VipFuncType::VipFuncType_BagNum);
-    SetSellBtnState(0, false);
-    SetResetBtnState(false);
-    buttonsShown_ = true;
 }
 
 void HerosProp::OnDestroy() {
@@ -411,16 +408,12 @@ void HerosProp::SetPropSellInfo(const BagItemInfo& cell) {
 }
 
 void HerosProp::SetSellBtnState(int32_t priceNum, bool value) {
-    // A refresh sets the buttons every time; a state already shown is not drawn again.
-    if (buttonsShown_ && priceNum == sellBtnState && value == sellBtnEnabled_) return;
     sellBtnState = priceNum;
-    sellBtnEnabled_ = value;
     if (m_price) m_price->set_text(std::to_string(priceNum));
     SetButton(m_btnSell.get(), value);
 }
 
 void HerosProp::SetResetBtnState(bool value) {
-    if (buttonsShown_ && value == resetBtnEnabled) return;
     resetBtnEnabled = value;
     SetButton(m_btnReset.get(), value);
 }

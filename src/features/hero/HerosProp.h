@@ -119,8 +119,6 @@ private:
     std::shared_ptr<BagItemInfo> Selected() const;
     void Finish();
     bool found_ = false;
-    bool buttonsShown_ = false;
-    bool sellBtnEnabled_ = false;
 };
 
 }  // namespace game

@@ -188,6 +188,7 @@ void MagicPanel::OpenEquipPanel(int magicType, int, const MagicRecord& selectedR
 }
 
 void MagicPanel::ShowPositionsPage() {
+    // The item page's right side lies beside it, not in it: hidden too, or it would cover the positions.
     Show(eqPanel.get(), false);
     Show(checkPanel.get(), false);
     Show(upPanel.get(), false);
@@ -393,6 +394,7 @@ std::string MagicPanel::GetSuitAttriStr(int pos, const RoleWeaponInfoRe& re) con
 
 void MagicPanel::ShowCheckMagic(int type) {
     if (type < 1 || type > kCheckGridCount) {
+        // An experience item (type 6) opened at start has no spare grid: none is shown.
         for (int t = 1; t <= kCheckGridCount; ++t) Show(Child(checkPanel.get(), std::to_string(t)), false);
         return;
     }
@@ -714,6 +716,7 @@ void MagicPanel::OpenUpgradePanel(engine::GameObject*) {
     Show(checkPanel.get(), false);
     Show(ugPanel.get(), true);
     if (!selectedMagic || !selectedMagic->magicInfo) {
+        // No item to raise (a call for an empty slot): no count and no upgrade, instead of a crash.
         SetText(ugNumLabel.get(), "");
         SetButton(ugBtn.get(), false);
         return;

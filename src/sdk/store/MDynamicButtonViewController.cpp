@@ -45,7 +45,7 @@ void MDynamicButtonViewController::cookButtons(const json& cards, ButtonInfoMap&
         auto label = std::make_shared<device::UILabel>(device::CGRect{at.x, at.y, 280, 30});
         label->text = kNoCards;
         label->textAlignment = device::NSTextAlignment::Center;
-        label->textColor = "white";
+        label->textColor = "white";  // the top-up screens are dark: black text would not show
         view->addSubview(label);
         return;
     }

@@ -61,8 +61,8 @@ void MPayWayViewController::loadView() {
 void MPayWayViewController::viewDidLoad() {
     if (!payWayTable) return;
     const device::CGSize screen = device::UIApplication::interfaceSize();
+    // The layout is drawn for one screen size: the list fills the device's screen instead.
     view->frame = {0, 0, screen.width, screen.height};
-    if (backButton) backButton->setBackgroundImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.tiff"));
     payWayTable->dataSource = this;
     payWayTable->delegate = this;
     device::NotificationCenter::defaultCenter().addObserver(this, store_names::kCloseOrderView,

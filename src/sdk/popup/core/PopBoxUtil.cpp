@@ -74,7 +74,7 @@ void PopBoxUtil::addShadow(device::UIView* view) {
     const device::CGRect b = view->bounds();
     auto back = std::make_shared<device::UIView>(b);
     back->backgroundColor = "white";
-    back->userInteractionEnabled = false;
+    back->userInteractionEnabled = false;  // touches on the panel's blank parts reach the panel
     auto top = std::make_shared<device::UIView>(device::CGRect{0, 0, b.width, 30});
     top->layer.gradientColors = {"#fef5ca", "white"};
     auto bottom = std::make_shared<device::UIView>(device::CGRect{0, b.height - 30, b.width, 30});
@@ -166,7 +166,10 @@ void VeskoUtil::startLoading(device::UIView* view) {
     auto overlay = std::make_shared<device::UIView>(device::CGRect{0, 0, size.width, size.height});
     overlay->tag = PopBoxUtil::kLoadingTag;
     overlay->userInteractionEnabled = true;
-    overlay->backgroundColor = "#00000066";
+    if (auto pattern = imagesNamedFromCustomBundle("load_back.png"))
+        overlay->backgroundColor = device::UIColor::colorWithPatternImage(pattern);
+    else
+        overlay->backgroundColor = "#00000066";  // a bundle without the picture still dims the screen
     overlay->addSubview(Spinner({size.width / 2 - 20, size.height / 2 - 20, 40, 40}));
     view->addSubview(overlay);
 }

@@ -51,7 +51,8 @@ public:
     // The nib name for the device: "<name>_Ipad" on a pad, else the name.
     static std::string NibName(const std::string& name);
     static std::shared_ptr<device::UIImage> imagesNamedFromCustomBundle(const std::string& file);
-    // A window-sized overlay (tag 9999) taking every touch, with a spinning indicator.
+    // A window-sized overlay (tag 9999) taking every touch, the bundle's "load_back.png" tiled
+    // as its background, with a spinning indicator.
     static void startLoading(device::UIView* view);
     static void stopLoading(device::UIView* view);
 

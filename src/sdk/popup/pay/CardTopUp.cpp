@@ -422,6 +422,7 @@ void MobileCardpayViewController::chooseVeskoCoin(device::UIView& sender) {
         ShowPrice();
     }
     for (const auto& [key, record] : pAllButtonInfoMap)
+        // A card id of 0 would find the screen's own view: its colour is left alone.
         if (device::UIView* v = view->viewWithTag(std::atoi(key.c_str())); v != nullptr && v != view.get())
             v->backgroundColor = view->backgroundColor;
     sender.backgroundColor = "green";
@@ -495,6 +496,7 @@ void NewMobilePayViewController::viewDidLoad() {
     payBtn->addTarget(this, [this](device::UIControl&) { goPay(); }, device::kTouchUpInside);
     yzImgBtn->addTarget(this, [this](device::UIControl&) { getYzCode(); }, device::kTouchUpInside);
     Observe(kOrderParamBack, [this] { getPayInfoSuccess(); });
+    // Also the failure: otherwise a lost order would leave the loading overlay over the screen for good.
     Observe(kOrderRequestFailed, [this] { getPayInfoFailed(); });
     need = VeskoUtil::isShowCode();
     if (need) {

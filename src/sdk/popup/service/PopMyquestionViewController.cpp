@@ -85,6 +85,7 @@ void PopMyquestionViewController::viewWillAppear(bool) {
     latestTail = 0;
     timelabel->text = QuestionService::DeviceTime(QuestionService::Now());
     auto& centre = device::NotificationCenter::defaultCenter();
+    // Every appearance sets these up: the old observers and tap go first, or they would stack.
     centre.removeObserver(this);
     centre.addObserver(this, device::kKeyboardWillShow, [this](const device::Notification& n) { keyboardwillshow(n); });
     centre.addObserver(this, device::kKeyboardWillHide, [this](const device::Notification&) { keyboardwillhide(); });
@@ -97,6 +98,7 @@ void PopMyquestionViewController::viewWillAppear(bool) {
         tapToHide_ = tap;
         view->addGestureRecognizer(std::move(tap));
     }
+    // The emptied thread is drawn at once: rows kept from the old list would point past its end.
     faqTable->reloadData();
     getAllQuestion();
 }

@@ -66,6 +66,7 @@ bool PopBindMobileViewController::OpenInGame() {
 }
 
 void PopBindMobileViewController::viewWillAppear(bool) {
+    // Set up once: a second appearance would stack a second tap and second keyboard observers.
     if (set_) return;
     set_ = true;
     PopupScreens::SetUpPanel(bindview.get());

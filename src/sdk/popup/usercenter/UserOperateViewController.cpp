@@ -267,7 +267,7 @@ void UserOperateViewController::loadViewOfContactUs() {
         const char* colour;
     };
     const Line lines[] = {
-        {kHotlineRow, "客服热线(7X24小时)", SdkSettings::Get("popupServiceHotline"), "#8b4513"},
+        {kHotlineRow, "客服热线(7X24小时)", SdkSettings::Get("popupServiceHotline"), "brown"},
         {kComplaintRow, "投诉热线(7X24小时)", SdkSettings::Get("popupComplaintLine"), "blue"},
     };
     int y = 30;
