@@ -73,6 +73,19 @@ Box ShownFully(const Drawn& d) {
     return Intersect(BoundsOf(d), clip);
 }
 
+// The nearest object above (or at) t that holds a panel.
+const engine::Transform* PanelOf(const engine::Transform* t) {
+    for (; t != nullptr; t = t->parent())
+        if (t->gameObject()->GetComponent<UIPanel>() != nullptr) return t;
+    return nullptr;
+}
+
+bool IsAtOrAbove(const engine::Transform* above, const engine::Transform* t) {
+    for (; t != nullptr; t = t->parent())
+        if (t == above) return true;
+    return false;
+}
+
 // The outermost object above (or at) t that holds a panel.
 const engine::Transform* ScreenOf(const engine::Transform* t) {
     const engine::Transform* screen = nullptr;
@@ -479,7 +492,7 @@ struct Checker {
     bool Dimmed(size_t i, const Box& screenBox) const {
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& d = drawn[j];
-            if (d.label || d.missing || screens[j] == screens[i] || d.widget->finalAlpha() < kVeilAlpha) continue;
+            if (d.label || d.missing || !VeilApart(i, j) || d.widget->finalAlpha() < kVeilAlpha) continue;
             const Box shown = Shown(d);
             if (shown.x0 <= kTolerance && shown.y0 <= kTolerance && shown.x1 >= screenBox.x1 - kTolerance &&
                 shown.y1 >= screenBox.y1 - kTolerance)
@@ -508,6 +521,16 @@ struct Checker {
         return false;
     }
 
+    // Whether widget `j`, drawn after `i`, lies apart from it so that a veil of `j`'s dims `i`:
+    // on another screen, or in a pop-up panel of `i`'s screen that does not hold `i` (a result
+    // pop-up dimming the screen's page behind it). A widget of `i`'s own panel or of one that
+    // holds it is `i`'s own ground.
+    bool VeilApart(size_t i, size_t j) const {
+        if (screens[j] != screens[i]) return true;
+        const engine::Transform* panel = PanelOf(drawn[j].widget->transform());
+        return panel != nullptr && !IsAtOrAbove(panel, drawn[i].widget->transform());
+    }
+
     // Whether see-through veils of later screens over the whole screen together lay an alpha of
     // kBlindAlpha or more over widget `i`: behind them it is out of view (a screen's stand-in
     // backdrop over the city).
@@ -515,7 +538,7 @@ struct Checker {
         double clear = 1.0;
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             const Drawn& d = drawn[j];
-            if (d.label || d.missing || d.opaque || screens[j] == screens[i] || !FullScreen(j)) continue;
+            if (d.label || d.missing || d.opaque || !VeilApart(i, j) || !FullScreen(j)) continue;
             clear *= 1.0 - std::clamp(static_cast<double>(d.widget->finalAlpha()), 0.0, 1.0);
         }
         return 1.0 - clear >= kBlindAlpha;

@@ -158,6 +158,17 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Box(s.panel, "Icon", 0, 0, 40, 40, 0);
              Box(s.panel, "Block", 0, 0, 100, 100, 1, 0.6f);
          }, {"covered Screen/Icon"}},
+        {"a pop-up panel of the same screen, on a whole-screen veil, over half of it", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 40, 40, 0);
+             GameObject* popUp = widgettest::AddPanel(s.panel, "PopUp", 5);
+             Cover(popUp, "Veil", "black", 0, 0, kW, kH, 0)->set_alpha(0.35f);
+             Box(popUp, "Window", -20, 0, 40, 100, 1);
+         }, {}},
+        {"the same pop-up's window without its veil", [](Scene& s) {
+             Box(s.panel, "Icon", 0, 0, 40, 40, 0);
+             GameObject* popUp = widgettest::AddPanel(s.panel, "PopUp", 5);
+             Box(popUp, "Window", -20, 0, 40, 100, 1);
+         }, {"covered Screen/Icon"}},
         {"a box over half of it hides nothing, but covers it", [](Scene& s) {
              Box(s.panel, "Icon", 0, 0, 40, 40, 0);
              Box(s.panel, "Block", -20, 0, 40, 100, 1);
