@@ -1913,7 +1913,7 @@ TEST_F(ClientRun, TheSignInScriptSignsInTodayAndBuysASaleBoxAndAWelfareItem) {
     PlayAgainstThePeers(data, {"signin.play", nullptr,
                                {"client: panel \"GiftPackagesUIPanel\" opened", "client: sent 0xCC03",
                                 "client: panel \"PackageGainPanel\" opened", "client: panel \"ShopUIPanel\" opened",
-                                "ItemGrid/1 is there", "client: sent 0xA589", "ItemGrid/38100001_1 is there",
+                                "ItemGrid/1 is there", "client: sent 0xA589", "ItemGrid/38300021_1 is there",
                                 "client: panel \"BuyItemPanel\" opened", "client: sent 0xA593", "BuyItemPanel is gone",
                                 "ShopUIPanel is gone"},
                                {"game server got message 0xCC03, answered 0xCC04",

@@ -128,7 +128,7 @@ TEST_F(ShopTabs, WelfareRowsShowWhatTheVipLevelStillAllowsAndTheNextPrice) {
     ASSERT_TRUE(RunUntil([&] { return Rows(kWelfare).size() == 3; }));
     EXPECT_EQ(Bodies(0xA591), (std::vector<Bytes>{{}}));
     EXPECT_FALSE(WaitPanelOpen()) << "the welfare query has no wait panel";
-    EXPECT_EQ(Rows(kWelfare), (std::vector<std::string>{"38100001_1", "38100002_2", "38100040_3"}));
+    EXPECT_EQ(Rows(kWelfare), (std::vector<std::string>{"38300021_1", "38300024_2", "38402001_3"}));
     struct Case {
         const char* row;
         const char* name;
@@ -137,11 +137,11 @@ TEST_F(ShopTabs, WelfareRowsShowWhatTheVipLevelStillAllowsAndTheNextPrice) {
         bool enabled;
     };
     const Case cases[] = {
-        {"38100001_1", "小经验丹", "总共可购买5个", "10", true},
+        {"38300021_1", "小体力丹", "总共可购买5个", "10", true},
         // Rule 2 was not reported: the template's limit, no price, the button live.
-        {"38100002_2", "银币袋", "", "", true},
+        {"38300024_2", "小能量丹", "", "", true},
         // VIP 2 allows 5 of rule 3; 3 bought leave 2 at the fourth price.
-        {"38100040_3", "兵符", "总共可购买2个", "40", true},
+        {"38402001_3", "强化碎片", "总共可购买2个", "40", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -150,17 +150,17 @@ TEST_F(ShopTabs, WelfareRowsShowWhatTheVipLevelStillAllowsAndTheNextPrice) {
         EXPECT_EQ(Text(kWelfare, c.row, "Content/CostLabel"), c.price);
         EXPECT_EQ(Button(kWelfare, c.row).first, c.enabled);
     }
-    EXPECT_EQ(Text(kWelfare, "38100001_1", "Content/GetLabel"), "使用后获得100点经验");
-    EXPECT_EQ(world.SpriteName(kWelfare + "Scroll View/ItemGrid/38100040_3/Icon/Type"), "38100040");
+    EXPECT_EQ(Text(kWelfare, "38300021_1", "Content/GetLabel"), "使用后恢复20点体力");
+    EXPECT_EQ(world.SpriteName(kWelfare + "Scroll View/ItemGrid/38402001_3/Icon/Type"), "38402001");
 }
 
 TEST_F(ShopTabs, AWelfarePurchaseGoesThroughTheQuantityWindowAndTheLastGreysTheButton) {
     Open(2);
     ASSERT_TRUE(RunUntil([&] { return Rows(kWelfare).size() == 3; }));
-    ASSERT_TRUE(world.Tap(kWelfare + "Scroll View/ItemGrid/38100040_3/GetBtn"));
+    ASSERT_TRUE(world.Tap(kWelfare + "Scroll View/ItemGrid/38402001_3/GetBtn"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") != nullptr; }));
     world.Step();
-    EXPECT_EQ(world.LabelText(kBuy + "Buy/DesLabel"), "购买兵符");
+    EXPECT_EQ(world.LabelText(kBuy + "Buy/DesLabel"), "购买强化碎片");
     EXPECT_EQ(world.LabelText(kBuy + "Buy/CountLabel"), "1");
     EXPECT_EQ(world.LabelText(kBuy + "Buy/CostLabel"), "40");
     // Two more allowed: add once (40 + 50), then the add button is off.
@@ -173,19 +173,19 @@ TEST_F(ShopTabs, AWelfarePurchaseGoesThroughTheQuantityWindowAndTheLastGreysTheB
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") == nullptr; }));
     EXPECT_EQ(Bodies(0xA593), (std::vector<Bytes>{{0, 0, 0, 3, 0, 0, 0, 2}}));
     // The last allowed purchase: none left, the button off, its caption the sold-out colour.
-    EXPECT_EQ(Text(kWelfare, "38100040_3", "Content/LimitLabel"), "总共可购买0个");
-    EXPECT_EQ(Text(kWelfare, "38100040_3", "Content/CostLabel"), "60");
-    EXPECT_EQ(Button(kWelfare, "38100040_3"), (std::pair<bool, bool>{false, true}));
+    EXPECT_EQ(Text(kWelfare, "38402001_3", "Content/LimitLabel"), "总共可购买0个");
+    EXPECT_EQ(Text(kWelfare, "38402001_3", "Content/CostLabel"), "60");
+    EXPECT_EQ(Button(kWelfare, "38402001_3"), (std::pair<bool, bool>{false, true}));
 
     // A rule the server never reported opens with 0 bought, logged; VIP 2 is beyond rule 2's one
     // level, so nothing is allowed: only the add button goes off, the labels keep their texts.
     testsupport::LogCapture log;
-    ASSERT_TRUE(world.Tap(kWelfare + "Scroll View/ItemGrid/38100002_2/GetBtn"));
+    ASSERT_TRUE(world.Tap(kWelfare + "Scroll View/ItemGrid/38300024_2/GetBtn"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") != nullptr; }));
     world.Step();
     EXPECT_TRUE(log.Contains("rule 2 was not reported"));
     EXPECT_TRUE(log.Contains("rule 2 has no VIP entry 2"));
-    EXPECT_EQ(world.LabelText(kBuy + "Buy/DesLabel"), "购买银币袋");
+    EXPECT_EQ(world.LabelText(kBuy + "Buy/DesLabel"), "购买小能量丹");
     EXPECT_EQ(world.LabelText(kBuy + "Buy/CostLabel"), "0");
     engine::GameObject* add = world.FindAny(kBuy + "Buy/AddButton");
     ASSERT_NE(add, nullptr);
@@ -194,7 +194,7 @@ TEST_F(ShopTabs, AWelfarePurchaseGoesThroughTheQuantityWindowAndTheLastGreysTheB
     world.mgr().CloseUI("BuyItemPanel");
     world.Step(2);
     RoleData::Instance().get_RoleInfoResp()->setCoin(5);
-    ASSERT_TRUE(world.Tap(kWelfare + "Scroll View/ItemGrid/38100001_1/GetBtn"));
+    ASSERT_TRUE(world.Tap(kWelfare + "Scroll View/ItemGrid/38300021_1/GetBtn"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") != nullptr; }));
     world.Step();
     RoleData::Instance().get_RoleInfoResp()->setCoin(500);

@@ -434,18 +434,18 @@ TEST_F(ShopTotalMsgReceiverTest, VipPurchasesReachTheOpenWelfareTabOnly) {
         return fuli && fuli->buyCounts().size() == 2;
     }));
     EXPECT_EQ(Bodies(0xA591), (std::vector<Bytes>{{}}));
-    EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/38100002_2/Content/LimitLabel"), "总共可购买2个")
+    EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/38300024_2/Content/LimitLabel"), "总共可购买2个")
         << "VIP 2 is beyond rule 2's levels: its highest allowance, 5, less the 3 bought";
 
     // Two of rule 1 through the quantity window.
-    ASSERT_TRUE(world.Tap(page + "Scroll View/ItemGrid/38100001_1/GetBtn"));
+    ASSERT_TRUE(world.Tap(page + "Scroll View/ItemGrid/38300021_1/GetBtn"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") != nullptr; }));
     world.Step();
     ASSERT_TRUE(world.Tap("UI Root/Camera/BuyItemPanel/RealPanel/Info/Buy/AddButton"));
     ASSERT_TRUE(world.Tap("UI Root/Camera/BuyItemPanel/RealPanel/Info/Buttons/ConfirmButton"));
     ASSERT_TRUE(RunUntil([&] { return fuli->buyCounts().at(1) == 2; }));
     EXPECT_EQ(Bodies(0xA593), (std::vector<Bytes>{{0, 0, 0, 1, 0, 0, 0, 2}}));
-    EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/38100001_1/Content/LimitLabel"), "总共可购买3个");
+    EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/38300021_1/Content/LimitLabel"), "总共可购买3个");
     EXPECT_EQ(world.mgr().GetOpenUI("BuyItemPanel"), nullptr) << "closed by the reply";
 
     // Closed: both replies removed, a late one dropped.
