@@ -371,10 +371,9 @@ void MainUIPanel::OnUpdateRoleInfo() {
         if (m_headSp)
             if (auto* texture = m_headSp->GetComponent<widgets::UITexture>()) {
                 const std::string name = std::to_string(hero->getHeroNo()) + "_t";
-                if (auto loaded = ResourcesManager::get_Instance().GetHeroTexture(name, false))
-                    texture->set_mainTexture(std::shared_ptr<engine::Texture>(loaded));
-                else
-                    texture->set_mainTexture(name);  // shown as a missing texture
+                // A hero the resources have no head picture of (a server a version ahead) leaves
+                // the head empty inside its frame.
+                texture->set_mainTexture(std::shared_ptr<engine::Texture>(ResourcesManager::get_Instance().GetHeroTexture(name, false)));
             }
         if (m_labelRoleLevel) m_labelRoleLevel->set_text("[fff3db]" + std::to_string(HeroData::Instance().GetMainHeroLevel()));
     }

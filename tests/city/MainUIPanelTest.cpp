@@ -179,6 +179,18 @@ TEST_F(MainUIPanelTest, RoleValuesShowAsThePlayerReadsThem) {
     EXPECT_EQ(Label("Top/MoneyBar/Gold/LabelGold"), "1234567");
     EXPECT_EQ(Label("TopLeft/Head/LabelRoleLevel"), "[fff3db]10");
     EXPECT_EQ(Obj("TopLeft/Head/HeadSp")->GetComponent<widgets::UITexture>()->mainTexture(), "30000001_t");
+    {
+        // A main hero whose head picture the resources lack: the head stays empty, no stand-in.
+        const int32_t known = Hero()->getHeroNo();
+        Hero()->setHeroNo(30000099);
+        ClientMessage::DispatchRefreshRoleData();
+        auto* head = Obj("TopLeft/Head/HeadSp")->GetComponent<widgets::UITexture>();
+        EXPECT_EQ(head->mainTexture(), "");
+        EXPECT_EQ(head->mainTextureObject(), nullptr);
+        Hero()->setHeroNo(known);
+        ClientMessage::DispatchRefreshRoleData();
+        EXPECT_EQ(head->mainTexture(), "30000001_t");
+    }
     EXPECT_EQ(Label("TopLeft/Head/LabelSp"), "[ffe14f]130[ffffff]/120");  // above the cap, unclamped
     EXPECT_EQ(Obj("TopLeft/Head/Sp/ThewSp")->GetComponent<widgets::UISprite>()->fillAmount(), 1.0f);  // the bar is full
     EXPECT_EQ(Label("TopLeft/Head/LabelEnergy"), "[ffe14f]7[ffffff]/20");

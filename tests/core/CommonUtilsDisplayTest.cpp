@@ -183,16 +183,21 @@ TEST_F(DisplayTest, IconAtlasByPrefix) {
     EXPECT_EQ(CommonUtilsDisplay::GetItemIconAtlasByNo("36000001"), CommonUtilsDisplay::GetItemIconAtlasByNo("36000002"));
 }
 
-// Every item of the bundled Prop table shows a picture in an item cell: its icon's name leads to
-// an atlas that holds it (props of type 2 are the club badges, drawn by the club screens from
-// their own atlas).
+// The props of type 2 are the club badges, which the club screens draw by their numbered icons
+// from their own atlas.
+bool IsClubBadge(const PropInfo& prop) {
+    return prop.type == PropInfo::PropType::Cmelia;
+}
+
+// Every item of the bundled Prop table but the club badges shows a picture in an item cell: its
+// icon's name leads to an atlas that holds it.
 TEST_F(DisplayTest, EveryBundledItemIconIsInTheAtlasItsNameLeadsTo) {
     TableResources::SetRoot(CLIENT_RUN_RESOURCES);
     ASSERT_TRUE(testsupport::LoadTables({&LoadDataFormXML::LoadPropInfoConfig}));
     ASSERT_FALSE(XmlFile::Instance().GetAllPropInfo().empty()) << "the bundled Prop table";
     std::vector<std::string> missing;
     for (const PropInfo& prop : XmlFile::Instance().GetAllPropInfo()) {
-        if (prop.type == PropInfo::PropType::Cmelia) continue;
+        if (IsClubBadge(prop)) continue;
         auto atlas = CommonUtilsDisplay::GetItemIconAtlasByNo(prop.icon);
         if (atlas == nullptr || atlas->GetSprite(prop.icon) == nullptr)
             missing.push_back(std::to_string(prop.no) + " " + prop.icon);
@@ -203,8 +208,8 @@ TEST_F(DisplayTest, EveryBundledItemIconIsInTheAtlasItsNameLeadsTo) {
 // Every bundled table row an item cell shows by an icon sprite has that sprite in the atlas the
 // cell draws it from (CommonItemShow: the atlas the icon's name leads to, or for equipment the one
 // its number leads to): the equipment's icon for each hero type, every treasure's, and the props
-// of every type that show an icon (club badges, the awakening materials, included; hero stones
-// show the hero's picture).
+// of every type that show an icon (the awakening materials included; hero stones show the hero's
+// picture, club badges are drawn from the club's atlas).
 TEST_F(DisplayTest, EveryBundledEquipTreasureAndPropIconIsInTheAtlasItsCellDrawsFrom) {
     TableResources::SetRoot(CLIENT_RUN_RESOURCES);
     ASSERT_TRUE(testsupport::LoadTables({&LoadDataFormXML::LoadPropInfoConfig, &LoadDataFormXML::LoadEquipInfoConfig,
@@ -225,12 +230,9 @@ TEST_F(DisplayTest, EveryBundledEquipTreasureAndPropIconIsInTheAtlasItsCellDraws
     }
     for (const MagicInfo& row : tables.get_MagicInfoList())
         check("Magic", row.no, CommonUtilsDisplay::GetItemIconAtlasByNo(row.icon), row.icon);
-    // Hero stones draw the hero's portrait. Props of type 2 are left out for now: the club screens
-    // list every one with a numbered icon as a club badge (from their own atlas), and the bundled
-    // awakening stones share that type, so their item-cell icons cannot be named yet without
-    // turning them into badges.
+    // Hero stones draw the hero's portrait.
     for (const PropInfo& prop : tables.GetAllPropInfo())
-        if (prop.type != PropInfo::PropType::HeroStone && prop.type != PropInfo::PropType::Cmelia)
+        if (prop.type != PropInfo::PropType::HeroStone && !IsClubBadge(prop))
             check("Prop", prop.no, CommonUtilsDisplay::GetItemIconAtlasByNo(prop.icon), prop.icon);
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing:\n" << ::testing::PrintToString(missing);
 }

@@ -183,8 +183,8 @@ TEST_F(AwakenCompose, InitShowsTheSlotsMaterialByFlagAndBag) {
         bool property;          // the property line shown
     };
     const Case cases[] = {
-        {"enough owned: wear", 1, 0, {{38600001, 1}}, 38600001, "军团图标1", "NewHero_Wear_Equip", true},
-        {"short, with a recipe: compose", 1, 0, {}, 38600001, "军团图标1", "NewHero_Compose_Show", true},
+        {"enough owned: wear", 1, 0, {{38600001, 1}}, 38600001, "觉醒精华", "NewHero_Wear_Equip", true},
+        {"short, with a recipe: compose", 1, 0, {}, 38600001, "觉醒精华", "NewHero_Compose_Show", true},
         {"short, no recipe: the sources",
          2,
          0,
@@ -193,8 +193,8 @@ TEST_F(AwakenCompose, InitShowsTheSlotsMaterialByFlagAndBag) {
          "小经验丹",
          "NewHero_Compose_Check_From",
          true},
-        {"the next quality, no button", 1, 1, {}, 38600002, "军团图标2", nullptr, false},
-        {"the current quality, no button", 1, 2, {{38600001, 9}}, 38600001, "军团图标1", nullptr, true},
+        {"the next quality, no button", 1, 1, {}, 38600002, "觉醒石", nullptr, false},
+        {"the current quality, no button", 1, 2, {{38600001, 9}}, 38600001, "觉醒精华", nullptr, true},
         {"a piece without a Prop row stops", 3, 0, {}, 36000003, "", "", true},
         {"no material of the type stops", 9, 0, {}, 0, "", "", true},
     };

@@ -20,6 +20,7 @@
 #include "net/Client.h"
 #include "net/GlobalConfig.h"
 #include "net/NetMessageConfig.h"
+#include "model/RoleData.h"
 #include "protocol/role/RoleMsgReceiver.h"
 #include "peers/LoginScripts.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -122,6 +123,9 @@ inline void ResetShared() {
     VeskoPluginsUtils::Reset();
     native::NativeSide::Instance().Reset();
     engine::Time::set_timeScale(1.0f);
+    // No role signed in: an earlier test's role would have the next connection's heartbeat send
+    // as soon as it connects, ahead of what the test sends.
+    RoleData::Instance().Clear();
 }
 
 // Starts the bridge as the start-up does, so the channel SDK's messages find their receiver.
