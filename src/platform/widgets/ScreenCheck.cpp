@@ -434,10 +434,12 @@ struct Checker {
         fully.x0 += d.softX, fully.x1 -= d.softX, fully.y0 += d.softY, fully.y1 -= d.softY;
         for (const Drawn::Glyph& gl : d.glyphs) {
             const Box box = Intersect(Intersect({gl.x0, gl.y0, gl.x1, gl.y1}, fully), screenBox);
-            if (box.empty() || (!inFront.empty() && Covered(box, inFront))) continue;
-            // A character mostly past its clip's edge (a line scrolling in or out) shows too
-            // little of itself to judge: what is left may be the edge around its ink alone.
-            if (Area(box) < 0.5 * Area({gl.x0, gl.y0, gl.x1, gl.y1})) continue;
+            // A character mostly past its clip's edge (a line scrolling in or out) or mostly under
+            // a window in front shows too little of itself to judge: what is left may be the
+            // blank margin around its ink alone.
+            const double whole = Area({gl.x0, gl.y0, gl.x1, gl.y1});
+            if (box.empty() || Area(box) < 0.5 * whole) continue;
+            if (!inFront.empty() && (1.0 - CoveredShare(box, inFront)) * Area(box) < 0.5 * whole) continue;
             std::optional<Color> under = MeanColour(*beneath, box);
             if (!under) continue;
             const double ground = RelativeLuminance(*under);

@@ -258,6 +258,13 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Back", "white", -150, 0, 300, 100, 0);
          }, {"covered Screen/Text"}},
+        {"a line mostly under a window in front, its characters' foot showing (only a descender's ink)", [](Scene& s) {
+             Cover(s.panel, "Black", "black", 0, 0, 600, 100, 0);
+             UILabel* l = Label(s.panel, "Text", "Help", 0, 0, 1);
+             const float bottom = -l->printedSize().y / 2;
+             GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
+             Cover(other, "Back", "black", 0, bottom + 4 + 100, 600, 200, 0);
+         }, {"covered Screen/Text"}},
         {"white text on white behind the see-through dimming layer of a window in front", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
