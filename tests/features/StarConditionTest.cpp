@@ -177,6 +177,8 @@ TEST_F(StarConditions, TheWeakestTowerAboveItsShareKeepsTheStarAndLosesItAtOnceB
     EXPECT_EQ(Num(m), "50/50");
     EXPECT_EQ(Icon(m), "star_2");
     EXPECT_TRUE(m->m_isQuitChargeCondition);
+    EXPECT_TRUE(m->m_starDisappear->activeSelf()) << "a bar of exactly 0 on the held star plays the loss";
+    EXPECT_FALSE(m->m_slider->foregroundWidget->gameObject()->activeSelf());
     weak->set_CurrHp(200);
     m->ChargeInstanceStar();
     EXPECT_EQ(Num(m), "50/50") << "a settled row stays";

@@ -265,6 +265,7 @@ void HeroSoulPanel::DescriptionRow(const FbItemInfo& way) {
     Show(row->Find("Info/LabelChapter"), false);
     Show(row->Find("Info/LabelChapterName"), false);
     SetText(row->Find("Info/LabelContent"), "[452916]" + way.DropDesc + "[-]");
+    Show(row->Find("Info/LabelContent"), true);
     FillRow(row, way);
 }
 

@@ -262,6 +262,7 @@ void MagicDetailShow::ShowNormalMagicInfo(const std::shared_ptr<RoleWeaponInfoRe
             eqSuitGrid->set_repositionNow(true);
         }
     } else {
+        // Without a suit the suit name and members of the item shown before would stay.
         resetSuitName();
         DestroySuitMembers();
     }

@@ -644,6 +644,7 @@ void SoldierUpgradePanel::ShowAtCardInfo(Transform* atCardTra, const SoldierUpgr
             explain.append("\n").append(
                 XmlFile::Instance().GetText("hero_skill_2", {std::to_string(skill->cd)}));
     }
+    // Emptied without a skill row: the skill of the kind or level shown before would stay.
     SetText(atCardTra, "SkillLv", skillLine);
     SetText(atCardTra, "SkillLv/Explain", explain);
     const int32_t values[] = {info.Hp, info.Attack, info.MagicAttack, info.AttackDef, info.MagicDef, info.Ad};

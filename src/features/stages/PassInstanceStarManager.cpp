@@ -201,9 +201,7 @@ void PassInstanceStarManager::ChargeInstanceStar() {
             if (value <= 0) {
                 m_numLabel->set_text(std::to_string(m_instanceStarInfo->Value) + "/" + std::to_string(m_instanceStarInfo->Value));
                 m_starIcon->set_spriteName(kLost);
-                SetBar(value);
                 m_isQuitChargeCondition = true;
-                return;
             }
             break;
         }

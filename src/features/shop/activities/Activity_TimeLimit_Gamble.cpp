@@ -107,6 +107,7 @@ void Activity_TimeLimit_Gamble::DisplayActivityInfo(int32_t actNo) {
     if (label_ClickPrice) label_ClickPrice->set_text(price);
     if (auto* cost = ComponentAt<widgets::UILabel>(transform(), "Top/Result/CostLabel"))
         cost->set_text(price);
+    // Bound again for another activity: bound once, a second gamble would draw for the first one's number.
     if (isWarriorInit && m_BoundActNo == actNo) return;
     BindActivity(actNo);
 }

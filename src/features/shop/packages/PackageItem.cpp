@@ -244,7 +244,6 @@ void OnlinePackageItem::NotifyPerSecond() {
         return;
     }
     if (widgets::UILabel* label = CDLabel()) {
-        label->gameObject()->SetActive(true);
         const std::string args[] = {std::to_string(remaining / 60), std::to_string(remaining % 60)};
         label->set_text(FormatComposite(m_StrCountDown, args));
     }

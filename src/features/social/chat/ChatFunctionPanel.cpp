@@ -72,6 +72,7 @@ void ChatFunctionPanel::OnDestroy() {
 }
 
 void ChatFunctionPanel::Init(const std::string& text) {
+    // Cut at the last "_": a name holding "_" would otherwise lose its tail and give no role id.
     const size_t cut = text.rfind('_');
     int64_t id = 0;
     const char* first = cut == std::string::npos ? nullptr : text.data() + cut + 1;
