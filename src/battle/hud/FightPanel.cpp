@@ -540,6 +540,7 @@ void FightPanel::updateAttackTarget(Warrior* warrior) {
     if (targetHead) targetHead->SetActive(true);
     if (clock) clock->set_localPosition(Vector3(0, -73, 0));
     const WarriorData& d = warrior->getWarriorData();
+    // A battle without an own main army built no target bar: the head shown must still be filled.
     if (!targetWarriorInfoBar && targetHead) targetWarriorInfoBar = std::make_unique<WarriorInfoBar>(targetHead.get(), true);
     if (targetWarriorInfoBar) targetWarriorInfoBar->UpdateWarriorName(warrior);
     curAttackName = d.armyName;

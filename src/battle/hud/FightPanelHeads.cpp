@@ -44,6 +44,7 @@ GameObject* ChildOf(GameObject* go, std::string_view path) {
     return t ? t->gameObject() : nullptr;
 }
 
+// An army without full HP shows an empty bar, not a bar of NaN.
 float Ratio(float cur, float full) { return full > 0 ? cur / full : 0; }
 
 // A skill icon from the table names a picture under "Skill/", nothing else.

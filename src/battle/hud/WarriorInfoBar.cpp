@@ -33,6 +33,7 @@ T* At(GameObject* root, std::string_view path) {
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
+// An army without full HP shows an empty bar, not a bar of NaN.
 float Ratio(float cur, float total) { return total > 0 ? cur / total : 0.0f; }
 
 std::string Whole(float v) {
@@ -87,8 +88,8 @@ void WarriorInfoBar::Hide() {
 
 void WarriorInfoBar::UpdateHeadPic(const std::string& textureName) {
     if (!_headPic) return;
-    if (auto t = ResourcesManager::get_Instance().GetHeroTexture(textureName + "_t", false))
-        _headPic->set_mainTexture(std::shared_ptr<engine::Texture>(t));
+    _headPic->set_mainTexture(std::shared_ptr<engine::Texture>(
+        ResourcesManager::get_Instance().GetHeroTexture(textureName + "_t", false)));
 }
 
 void WarriorInfoBar::UpdateHpBar(float currHp, float totalHp) {
