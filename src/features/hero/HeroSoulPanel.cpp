@@ -255,6 +255,8 @@ void HeroSoulPanel::StageRow(const FbItemInfo& way) {
     else
         text = open ? index : index + "[692c00]" + unOpen;
     SetText(row->Find("Info/LabelChapter"), text);
+    Show(row->Find("Info/LabelChapter"), true);
+    Show(row->Find("Info/LabelChapterName"), true);
     Show(row->Find("Info/LabelContent"), false);
     FillRow(row, way);
 }
