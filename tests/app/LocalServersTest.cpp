@@ -64,6 +64,17 @@ protected:
         std::error_code ec;
         fs::remove_all(root, ec);
     }
+    // The world file under root is refused, printed or played: the servers end 2 and say what.
+    void ExpectRefused(const std::string& file, const std::string& says) const {
+        SCOPED_TRACE(file);
+        for (const char* mode : {"--print-world", "--lifetime"}) {
+            std::vector<std::string> args{"--world", (root / file).string(), mode};
+            if (std::string(mode) == "--lifetime") args.push_back("5");
+            Servers servers(args);
+            EXPECT_EQ(servers.Wait(), 2) << mode << "\n" << servers.output();
+            EXPECT_NE(servers.output().find(says), std::string::npos) << mode << "\n" << servers.output();
+        }
+    }
     fs::path root;
 };
 
@@ -482,16 +493,7 @@ TEST_F(LocalServers, AWorldBuildsOnTheWorldItNamesAndStatesOnlyWhatDiffers) {
                                 ", which cannot be read"},
         {"on-list.json", (root / "on-list.json").string() + ": field \"base\" must name the world file this one builds on"},
     };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(c.file);
-        for (const char* mode : {"--print-world", "--lifetime"}) {
-            std::vector<std::string> args{"--world", (root / c.file).string(), mode};
-            if (std::string(mode) == "--lifetime") args.push_back("5");
-            Servers servers(args);
-            EXPECT_EQ(servers.Wait(), 2) << servers.output();
-            EXPECT_NE(servers.output().find(c.says), std::string::npos) << servers.output();
-        }
-    }
+    for (const auto& c : refused) ExpectRefused(c.file, c.says);
 }
 
 // What a world file states is checked the same whether it is printed or played: an error names
@@ -527,16 +529,7 @@ TEST_F(LocalServers, PrintingAWorldChecksItAsAStartDoesAndNamesTheFileOfEachErro
         {"append-twice.json", (root / "append-twice.json").string() + ": field \"bag+\" adds to \"bag\", which this file replaces too"},
         {"append-object.json", (root / "append-object.json").string() + ": field \"detail+\" adds to \"detail\", which is no list beneath"},
     };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(c.file);
-        for (const char* mode : {"--print-world", "--lifetime"}) {
-            std::vector<std::string> args{"--world", (root / c.file).string(), mode};
-            if (std::string(mode) == "--lifetime") args.push_back("5");
-            Servers servers(args);
-            EXPECT_EQ(servers.Wait(), 2) << mode << "\n" << servers.output();
-            EXPECT_NE(servers.output().find(c.says), std::string::npos) << mode << "\n" << servers.output();
-        }
-    }
+    for (const auto& c : refused) ExpectRefused(c.file, c.says);
     // "KEY+" adds to the base's list, at any depth; the rest of the list is the base's.
     write("more-heroes.json", R"({"base": ")" + bundled + R"(", "heroes+": [{"heroId": 90, "heroNo": 35000022, "level": 5, "position": 0}],)" +
                                   R"( "social": {"friends+": [{"roleId": 91, "name": "Ivy", "level": 3, "heroNo": 35000001, "online": true}]}})");

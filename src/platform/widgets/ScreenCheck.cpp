@@ -73,19 +73,6 @@ Box ShownFully(const Drawn& d) {
     return Intersect(BoundsOf(d), clip);
 }
 
-// The nearest object above (or at) t that holds a panel.
-const engine::Transform* PanelOf(const engine::Transform* t) {
-    for (; t != nullptr; t = t->parent())
-        if (t->gameObject()->GetComponent<UIPanel>() != nullptr) return t;
-    return nullptr;
-}
-
-bool IsAtOrAbove(const engine::Transform* above, const engine::Transform* t) {
-    for (; t != nullptr; t = t->parent())
-        if (t == above) return true;
-    return false;
-}
-
 // The outermost object above (or at) t that holds a panel.
 const engine::Transform* ScreenOf(const engine::Transform* t) {
     const engine::Transform* screen = nullptr;
@@ -529,8 +516,8 @@ struct Checker {
     // holds it is `i`'s own ground.
     bool VeilApart(size_t i, size_t j) const {
         if (screens[j] != screens[i]) return true;
-        const engine::Transform* panel = PanelOf(drawn[j].widget->transform());
-        return panel != nullptr && !IsAtOrAbove(panel, drawn[i].widget->transform());
+        const UIPanel* panel = UIPanel::Find(drawn[j].widget->transform());
+        return panel != nullptr && !drawn[i].widget->transform()->IsChildOf(panel->transform());
     }
 
     // Whether see-through veils of later screens over the whole screen together lay an alpha of

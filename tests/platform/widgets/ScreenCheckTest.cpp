@@ -126,6 +126,23 @@ struct Scene {
     GameObject* panel = nullptr;
 };
 
+// A 400 x 300 window holding a grid of three 80-wide prize cells placed by hand, `step` apart
+// from x -100.
+void PrizeRow(Scene& s, float step) {
+    GameObject* window = widgets::NGUITools::AddChild(s.panel);
+    window->set_name("Window");
+    Box(window, "Bg", 0, 0, 400, 300, 0);
+    GameObject* grid = widgets::NGUITools::AddChild(window);
+    grid->set_name("Grid");
+    grid->AddComponent<widgets::UIGrid>()->set_enabled(false);  // the cells stay where they are put
+    for (int k = 0; k < 3; ++k) {
+        GameObject* cell = widgets::NGUITools::AddChild(grid);
+        cell->set_name("Cell" + std::to_string(k));
+        cell->transform()->set_localPosition(Vector3(-100.0f + step * k, 0, 0));
+        Box(cell, "Icon", 0, 0, 80, 80, 1);
+    }
+}
+
 using Set = std::set<std::string>;
 const std::string kLong = "a text far too long for the little box it has been given";
 
@@ -470,32 +487,10 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
          }, {}},
         // ---- border: a cell across its window's border ----
         {"a prize cell across the right border of its window", [](Scene& s) {
-             GameObject* window = widgets::NGUITools::AddChild(s.panel);
-             window->set_name("Window");
-             Box(window, "Bg", 0, 0, 400, 300, 0);
-             GameObject* grid = widgets::NGUITools::AddChild(window);
-             grid->set_name("Grid");
-             grid->AddComponent<widgets::UIGrid>()->set_enabled(false);  // the cells stay where they are put
-             for (int k = 0; k < 3; ++k) {
-                 GameObject* cell = widgets::NGUITools::AddChild(grid);
-                 cell->set_name("Cell" + std::to_string(k));
-                 cell->transform()->set_localPosition(Vector3(-100.0f + 140.0f * k, 0, 0));
-                 Box(cell, "Icon", 0, 0, 80, 80, 1);
-             }
+             PrizeRow(s, 140);
          }, {"border Screen/Window/Grid/Cell2"}},
         {"prize cells within their window", [](Scene& s) {
-             GameObject* window = widgets::NGUITools::AddChild(s.panel);
-             window->set_name("Window");
-             Box(window, "Bg", 0, 0, 400, 300, 0);
-             GameObject* grid = widgets::NGUITools::AddChild(window);
-             grid->set_name("Grid");
-             grid->AddComponent<widgets::UIGrid>()->set_enabled(false);  // the cells stay where they are put
-             for (int k = 0; k < 3; ++k) {
-                 GameObject* cell = widgets::NGUITools::AddChild(grid);
-                 cell->set_name("Cell" + std::to_string(k));
-                 cell->transform()->set_localPosition(Vector3(-100.0f + 100.0f * k, 0, 0));
-                 Box(cell, "Icon", 0, 0, 80, 80, 1);
-             }
+             PrizeRow(s, 100);
          }, {}},
         // ---- bare: a button with neither caption nor icon ----
         {"a button of a plain ground alone", [](Scene& s) {
