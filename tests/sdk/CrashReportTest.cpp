@@ -161,14 +161,30 @@ TEST_F(CrashReports, LogUploadsGoZippedUnderTheLimitAndTheirSerialMarksTheFile) 
     EXPECT_EQ(Posts("/netreport").size(), 1u) << "skipped: the log went up in this run";
 }
 
+// The failure's text names the URL-loading domain and the code of the failure's kind.
 TEST_F(CrashReports, AFailedNetworkReportPostsItsErrorText) {
-    kittest::Seen sent({game::native::kKvUpdateNetworkSend});
+    std::string closed;
+    {
+        peers::HttpPeer gone;
+        closed = gone.Url("/netreport");
+    }  // nobody listens on that port any more
     http.ResetConnection("/netreport");
-    facade.postUpdateNetworkInfo("ch1", http.Url("/netreport"), "1.0", "0", "log/a.log");
-    ASSERT_TRUE(kit.RunUntil([&] { return !sent.all.empty(); }));
-    EXPECT_EQ(kittest::ValueOf(sent.all[0].userInfo, "info.fille"), "log/a.log");
-    EXPECT_EQ(kittest::ValueOf(sent.all[0].userInfo, "id").rfind("error: domain = ", 0), 0u)
-        << kittest::ValueOf(sent.all[0].userInfo, "id");
+    struct Case {
+        std::string address;
+        const char* id;
+    };
+    const Case cases[] = {
+        {http.Url("/netreport"), "error: domain = NSURLErrorDomain, code = -1005"},  // connection lost
+        {closed, "error: domain = NSURLErrorDomain, code = -1004"},                  // cannot connect
+        {"http:///netreport", "error: domain = NSURLErrorDomain, code = -1000"},     // bad URL
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        kittest::Seen sent({game::native::kKvUpdateNetworkSend});
+        facade.postUpdateNetworkInfo("ch1", c.address, "1.0", "0", "log/a.log");
+        ASSERT_TRUE(kit.RunUntil([&] { return !sent.all.empty(); }));
+        EXPECT_EQ(sent.all[0].userInfo, (kittest::Pairs{{"info.fille", "log/a.log"}, {"id", c.id}}));
+    }
 }
 
 TEST_F(CrashReports, ThePhonePromptShowsOncePerDeviceAndNeverWithTheSwitchOff) {

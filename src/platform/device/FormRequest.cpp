@@ -74,6 +74,7 @@ std::string Trim(std::string_view text) {
 struct FormRequest::Outcome {
     bool answered = false;
     std::string error;
+    long code = 0;  // FormRequest::URLErrorCode of a failure
     int status = 0;
     std::vector<std::pair<std::string, std::string>> headers;
     std::vector<uint8_t> body;
@@ -111,6 +112,41 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return (o->abort->load() || stopping) ? 1 : 0;
 }
 
+// The URL-loading code of a failed transfer.
+long CodeOf(CURLcode result, const FormRequest::Outcome& o) {
+    using R = FormRequest;
+    if (o.tooLarge) return R::kErrorDataLengthExceedsMaximum;
+    if (o.abort->load() || stopping) return R::kErrorCancelled;
+    switch (result) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return R::kErrorTimedOut;
+    case CURLE_COULDNT_CONNECT:
+        return R::kErrorCannotConnectToHost;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return R::kErrorCannotFindHost;
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return R::kErrorNetworkConnectionLost;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return R::kErrorCancelled;
+    case CURLE_URL_MALFORMAT:
+        return R::kErrorBadURL;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return R::kErrorUnsupportedURL;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return R::kErrorHTTPTooManyRedirects;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return R::kErrorServerCertificateUntrusted;
+    case CURLE_SSL_CONNECT_ERROR:
+        return R::kErrorSecureConnectionFailed;
+    default:
+        return R::kErrorUnknown;
+    }
+}
+
 // The whole transfer, blocking the calling thread.
 FormRequest::Outcome Transfer(const Job& job) {
     FormRequest::Outcome o;
@@ -118,6 +154,7 @@ FormRequest::Outcome Transfer(const Job& job) {
     CURL* e = curl_easy_init();
     if (!e) {
         o.error = "The request could not be set up";
+        o.code = FormRequest::kErrorUnknown;
         return o;
     }
     curl_mime* mime = nullptr;
@@ -170,6 +207,7 @@ FormRequest::Outcome Transfer(const Job& job) {
         o.answered = true;
     }
     if (!o.answered) {
+        o.code = CodeOf(result, o);
         o.headers.clear();
         o.body.clear();
     }
@@ -296,13 +334,26 @@ void FormRequest::Take(Outcome&& o) {
     if (o.answered) {
         state_ = State::Finished;
         error_.clear();
+        errorDomain_.clear();
+        errorCode_ = 0;
         status_ = o.status;
         headers_ = std::move(o.headers);
         body_ = std::move(o.body);
     } else {
         state_ = State::Failed;
         error_ = std::move(o.error);
+        errorDomain_ = kURLErrorDomain;
+        errorCode_ = o.code;
     }
+}
+
+// A refused URL is logged without its query: a GET's query may carry a session identity.
+void FormRequest::Refuse(std::string refusal) {
+    engine::Debug::LogWarning("FormRequest " + url_.substr(0, url_.find('?')) + ": " + refusal);
+    state_ = State::Failed;
+    errorDomain_ = kURLErrorDomain;
+    errorCode_ = refusal == kBadScheme ? kErrorUnsupportedURL : kErrorBadURL;
+    error_ = std::move(refusal);
 }
 
 namespace {
@@ -322,7 +373,6 @@ Job MakeJob(const std::string& url, bool get, const std::vector<Part>& parts, st
 }
 }  // namespace
 
-// A refused URL is logged without its query: a GET's query may carry a session identity.
 void FormRequest::startAsynchronous() {
     if (state_ != State::Ready) return;
     state_ = State::Running;
@@ -330,9 +380,7 @@ void FormRequest::startAsynchronous() {
     ++inFlight;
     auto self = shared_from_this();
     if (std::string refusal = Refusal(); !refusal.empty()) {
-        state_ = State::Failed;
-        error_ = refusal;
-        engine::Debug::LogWarning("FormRequest " + url_.substr(0, url_.find('?')) + ": " + refusal);
+        Refuse(std::move(refusal));
         RunLoop::RunOnMainThread([self] { self->Deliver(); });
         return;
     }
@@ -357,9 +405,7 @@ bool FormRequest::startSynchronous() {
     if (state_ != State::Ready) return isFinished();
     state_ = State::Running;
     if (std::string refusal = Refusal(); !refusal.empty()) {
-        state_ = State::Failed;
-        error_ = refusal;
-        engine::Debug::LogWarning("FormRequest " + url_.substr(0, url_.find('?')) + ": " + refusal);
+        Refuse(std::move(refusal));
         return false;
     }
     std::vector<Part> parts;

@@ -14,7 +14,8 @@
 // main loop (a frame boundary), once; until then the request keeps its delegate (its owner)
 // alive and the main loop keeps the request alive. Finished means an HTTP answer arrived, on
 // any status: status, headers and body are there (a 500 keeps its body); failed means no
-// answer (no host, refused, reset, time-out, a certificate that does not check) with error().
+// answer (no host, refused, reset, time-out, a certificate that does not check) with error(),
+// errorDomain() and errorCode() (below).
 // The time-out counts real (wall-clock) seconds from the transfer's start, as libcurl does.
 //
 // startSynchronous runs on any thread and returns when finished or failed, calling no
@@ -54,6 +55,23 @@ public:
     static constexpr const char* kTimedOut = "The request timed out";
     static constexpr const char* kNoHost = "The request has no host";
     static constexpr const char* kBadScheme = "The request's scheme is not http or https";
+    // A failure's domain and code, as the phone's URL loading reports them: every failure is in
+    // kURLErrorDomain with one of these codes; an answer (on any status) has neither ("", 0).
+    static constexpr const char* kURLErrorDomain = "NSURLErrorDomain";
+    enum URLErrorCode : long {
+        kErrorUnknown = -1,                       // no kind below
+        kErrorCancelled = -999,                   // cancel() during a synchronous wait, shutdown
+        kErrorBadURL = -1000,                     // malformed, no host
+        kErrorTimedOut = -1001,                   // no answer within timeOutSeconds()
+        kErrorUnsupportedURL = -1002,             // a scheme other than http and https
+        kErrorCannotFindHost = -1003,             // the name does not resolve
+        kErrorCannotConnectToHost = -1004,        // refused, unreachable
+        kErrorNetworkConnectionLost = -1005,      // reset, closed, or a body cut short
+        kErrorHTTPTooManyRedirects = -1007,       // more than 10
+        kErrorDataLengthExceedsMaximum = -1103,   // a body past 16 MiB
+        kErrorSecureConnectionFailed = -1200,     // the TLS handshake failed
+        kErrorServerCertificateUntrusted = -1202, // the certificate does not check
+    };
 
     static std::shared_ptr<FormRequest> Make(std::string url, Method method = Method::Post);
     ~FormRequest();
@@ -92,6 +110,8 @@ public:
     bool isFinished() const { return state_ == State::Finished; }
     bool isFailed() const { return state_ == State::Failed; }
     const std::string& error() const { return error_; }
+    const std::string& errorDomain() const { return errorDomain_; }
+    long errorCode() const { return errorCode_; }
     int responseStatusCode() const { return status_; }
     // A header of the answer by name, in any letter case ("" when absent; the last one counts).
     std::string responseHeader(const std::string& name) const;
@@ -111,6 +131,7 @@ private:
     FormRequest(std::string url, Method method);
     // The failure of a URL that cannot be sent, or "" when it can.
     std::string Refusal() const;
+    void Refuse(std::string refusal);
     void Take(Outcome&& outcome);
     void Deliver();
     bool pending_ = false;  // handlers still to run (asynchronous)
@@ -135,6 +156,8 @@ private:
 
     State state_ = State::Ready;
     std::string error_;
+    std::string errorDomain_;
+    long errorCode_ = 0;
     int status_ = 0;
     std::vector<std::pair<std::string, std::string>> headers_;
     std::vector<uint8_t> body_;

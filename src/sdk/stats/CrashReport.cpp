@@ -108,10 +108,10 @@ public:
         Post(request, text);
     }
     void requestFailed(device::FormRequest& request) override {
-        const std::string text = request.error().empty()
+        const std::string text = request.errorDomain().empty()
                                      ? std::string("request failed")
-                                     : "error: domain = " + request.error() +
-                                           ", code = " + std::to_string(request.responseStatusCode());
+                                     : "error: domain = " + request.errorDomain() +
+                                           ", code = " + std::to_string(request.errorCode());
         ToolConstants::Log("===== error : " + text);
         Post(request, text);
     }

@@ -91,6 +91,8 @@ TEST_F(FormRequests, AnyStatusFinishesWithItsHeadersAndBody) {
     EXPECT_EQ(broken->responseStatusCode(), 500);
     EXPECT_EQ(broken->responseString(), "{\"error\":\"busy\"}");
     EXPECT_EQ(broken->error(), "");
+    EXPECT_EQ(broken->errorDomain(), "") << "an answer on any status is no failure";
+    EXPECT_EQ(broken->errorCode(), 0);
 
     auto gb = FormRequest::Make(http.Url("/gb"), FormRequest::Method::Get);
     ASSERT_TRUE(gb->startSynchronous());
@@ -137,26 +139,80 @@ TEST_F(FormRequests, ATimeOutFailsTheRequest) {
     ASSERT_TRUE(RunUntil([&] { return !seen->calls.empty(); }, 1.2f));
     EXPECT_EQ(seen->calls, std::vector<std::string>{std::string("failed ") + FormRequest::kTimedOut});
     EXPECT_TRUE(r->isFailed());
+    EXPECT_EQ(r->errorDomain(), "NSURLErrorDomain");
+    EXPECT_EQ(r->errorCode(), -1001);
     EXPECT_EQ(r->responseData().size(), 0u);
+}
+
+// Every failure is in the one URL-loading domain, with a code of its kind.
+TEST_F(FormRequests, EachKindOfFailureHasItsOwnCodeInTheURLDomain) {
+    std::string closed;
+    {
+        peers::HttpPeer gone;
+        closed = gone.Url("/x");
+    }  // nobody listens on that port any more
+    http.SetReply("/reset", {200, "never", "text/plain"});
+    http.ResetConnection("/reset");
+    http.SetReply("/cut", {200, "a body cut short", "text/plain"});
+    http.TruncateBody("/cut", 4);
+    struct Case {
+        std::string url;
+        long code;
+    };
+    const Case cases[] = {
+        {closed, -1004},                // cannot connect
+        {http.Url("/reset"), -1005},    // connection lost
+        {http.Url("/cut"), -1005},      // lost in the body
+        {"http://bad host/x", -1000},   // malformed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto sync = FormRequest::Make(c.url);
+        sync->setTimeOutSeconds(5);
+        EXPECT_FALSE(sync->startSynchronous());
+        EXPECT_EQ(sync->errorDomain(), "NSURLErrorDomain");
+        EXPECT_EQ(sync->errorCode(), c.code) << sync->error();
+        EXPECT_FALSE(sync->error().empty());
+
+        auto async = FormRequest::Make(c.url);
+        async->setTimeOutSeconds(5);
+        long seen = 0;
+        async->setFailedBlock([&](FormRequest& r) { seen = r.errorCode(); });
+        async->startAsynchronous();
+        ASSERT_TRUE(RunUntil([&] { return seen != 0; }));
+        EXPECT_EQ(seen, c.code);
+    }
+
+    // Cancelled while a synchronous start waits (by a call the wait runs).
+    http.SetReply("/slow", {200, "late", "text/plain"});
+    http.DelayReply("/slow", 3s);
+    auto waited = FormRequest::Make(http.Url("/slow"));
+    device::RunLoop::PerformAfterDelay(0.05, [&] { waited->cancel(); });
+    EXPECT_FALSE(waited->startSynchronous());
+    EXPECT_EQ(waited->errorDomain(), "NSURLErrorDomain");
+    EXPECT_EQ(waited->errorCode(), -999);
 }
 
 TEST_F(FormRequests, AURLWithoutAHostFailsAtOnce) {
     struct Case {
         const char* url;
         const char* error;
+        long code;  // bad URL, unsupported URL
     };
     const Case cases[] = {
-        {"", FormRequest::kNoHost},
-        {"http:///user/IpServlet", FormRequest::kNoHost},
-        {"https://:8443/x", FormRequest::kNoHost},
-        {"http://user@/x", FormRequest::kNoHost},
-        {"ftp://example.test/x", FormRequest::kBadScheme},
+        {"", FormRequest::kNoHost, -1000},
+        {"http:///user/IpServlet", FormRequest::kNoHost, -1000},
+        {"https://:8443/x", FormRequest::kNoHost, -1000},
+        {"http://user@/x", FormRequest::kNoHost, -1000},
+        {"ftp://example.test/x", FormRequest::kBadScheme, -1002},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         auto sync = FormRequest::Make(c.url);
         EXPECT_FALSE(sync->startSynchronous());
         EXPECT_EQ(sync->error(), c.error);
+        EXPECT_EQ(sync->errorDomain(), "NSURLErrorDomain");
+        EXPECT_EQ(sync->errorCode(), c.code);
 
         auto recorder = std::make_shared<Recorder>();
         Recorder* seen = recorder.get();
@@ -213,6 +269,7 @@ TEST(FormRequestsTls, AnUnknownAuthorityIsRefusedAndAnAddedOneLetsTheRequestThro
     EXPECT_FALSE(refused->startSynchronous());
     EXPECT_TRUE(refused->isFailed());
     EXPECT_FALSE(refused->error().empty());
+    EXPECT_EQ(refused->errorCode(), -1202) << "the certificate does not check";
     EXPECT_TRUE(https.received().empty()) << "no request crosses an unchecked connection";
 
     auto trusted = FormRequest::Make(https.Url("/hello"), FormRequest::Method::Get);
