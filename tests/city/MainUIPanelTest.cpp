@@ -286,17 +286,24 @@ TEST_F(MainUIPanelTest, TheFightValueShowsItsDigitsAndKeepsTheFullValue) {
     EXPECT_EQ(hud->GetLastFightValue(), 123456789);
 }
 
+// The task box's highlight changes only at depth changes: the HUD's opening comes before the box
+// found its parts, and the box's start leaves the highlight as the prefab has it (off).
 TEST_F(MainUIPanelTest, APanelOverTheHudHidesItsEffectsUntilItCloses) {
+    const std::string highlight = "Left/TaskWidget/Root/effect_UI_renwutixingkuang";
     OpenHud();
+    world.Step();
     EXPECT_TRUE(Active("TopLeft/Head/VIPInfo/Effect"));
+    EXPECT_FALSE(Obj(highlight)->activeSelf()) << "no depth change since the box started";
     ASSERT_NE(world.mgr().OpenUI("CoverPanel"), nullptr);
     world.Step();
     EXPECT_FALSE(Active("TopLeft/Head/VIPInfo/Effect"));
     EXPECT_FALSE(Active("TopRight/ActivityRoot/Grid/Icon_5002/Effect"));
+    EXPECT_FALSE(Obj(highlight)->activeSelf());
     world.mgr().CloseUI("CoverPanel");
     world.Step();
     EXPECT_TRUE(Active("TopLeft/Head/VIPInfo/Effect"));
     EXPECT_TRUE(Active("TopRight/ActivityRoot/Grid/Icon_5002/Effect"));
+    EXPECT_TRUE(Obj(highlight)->activeSelf());
 }
 
 TEST_F(MainUIPanelTest, EachLevelUpPlaysItsEffectAndRemovesOneAfterThreeSeconds) {

@@ -50,7 +50,6 @@ void TaskWidget::Start() {
         widgets::UIEventListener::VoidDelegate::Handler(this, &TaskWidget::OnClickEvent);
     TaskData::Instance().UpdateTaskDataListEvent += TaskData::UpdateTaskDataList::Handler(this, &TaskWidget::UpdateTaskDataList);
     listening_ = true;
-    OnUIDepthChangedEvent();
     TaskDataScreens::RequestTaskDataList(TaskData::Instance());
 }
 
