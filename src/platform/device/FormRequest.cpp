@@ -115,36 +115,31 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 // The URL-loading code of a failed transfer.
 long CodeOf(CURLcode result, const FormRequest::Outcome& o) {
     using R = FormRequest;
+    struct Kind {
+        CURLcode result;
+        long code;
+    };
+    static constexpr Kind kKinds[] = {
+        {CURLE_OPERATION_TIMEDOUT, R::kErrorTimedOut},
+        {CURLE_COULDNT_CONNECT, R::kErrorCannotConnectToHost},
+        {CURLE_COULDNT_RESOLVE_HOST, R::kErrorCannotFindHost},
+        {CURLE_COULDNT_RESOLVE_PROXY, R::kErrorCannotFindHost},
+        {CURLE_GOT_NOTHING, R::kErrorNetworkConnectionLost},
+        {CURLE_SEND_ERROR, R::kErrorNetworkConnectionLost},
+        {CURLE_RECV_ERROR, R::kErrorNetworkConnectionLost},
+        {CURLE_PARTIAL_FILE, R::kErrorNetworkConnectionLost},
+        {CURLE_ABORTED_BY_CALLBACK, R::kErrorCancelled},
+        {CURLE_URL_MALFORMAT, R::kErrorBadURL},
+        {CURLE_UNSUPPORTED_PROTOCOL, R::kErrorUnsupportedURL},
+        {CURLE_TOO_MANY_REDIRECTS, R::kErrorHTTPTooManyRedirects},
+        {CURLE_PEER_FAILED_VERIFICATION, R::kErrorServerCertificateUntrusted},
+        {CURLE_SSL_CONNECT_ERROR, R::kErrorSecureConnectionFailed},
+    };
     if (o.tooLarge) return R::kErrorDataLengthExceedsMaximum;
     if (o.abort->load() || stopping) return R::kErrorCancelled;
-    switch (result) {
-    case CURLE_OPERATION_TIMEDOUT:
-        return R::kErrorTimedOut;
-    case CURLE_COULDNT_CONNECT:
-        return R::kErrorCannotConnectToHost;
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return R::kErrorCannotFindHost;
-    case CURLE_GOT_NOTHING:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_PARTIAL_FILE:
-        return R::kErrorNetworkConnectionLost;
-    case CURLE_ABORTED_BY_CALLBACK:
-        return R::kErrorCancelled;
-    case CURLE_URL_MALFORMAT:
-        return R::kErrorBadURL;
-    case CURLE_UNSUPPORTED_PROTOCOL:
-        return R::kErrorUnsupportedURL;
-    case CURLE_TOO_MANY_REDIRECTS:
-        return R::kErrorHTTPTooManyRedirects;
-    case CURLE_PEER_FAILED_VERIFICATION:
-        return R::kErrorServerCertificateUntrusted;
-    case CURLE_SSL_CONNECT_ERROR:
-        return R::kErrorSecureConnectionFailed;
-    default:
-        return R::kErrorUnknown;
-    }
+    for (const Kind& k : kKinds)
+        if (k.result == result) return k.code;
+    return R::kErrorUnknown;
 }
 
 // The whole transfer, blocking the calling thread.
