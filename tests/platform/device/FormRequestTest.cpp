@@ -185,8 +185,9 @@ TEST_F(FormRequests, EachKindOfFailureHasItsOwnCodeInTheURLDomain) {
 
     // Cancelled while a synchronous start waits (by a call the wait runs).
     http.SetReply("/slow", {200, "late", "text/plain"});
-    http.DelayReply("/slow", 3s);
+    http.DelayReply("/slow", 60s);  // no answer while the test runs
     auto waited = FormRequest::Make(http.Url("/slow"));
+    waited->setTimeOutSeconds(60);
     device::RunLoop::PerformAfterDelay(0.05, [&] { waited->cancel(); });
     EXPECT_FALSE(waited->startSynchronous());
     EXPECT_EQ(waited->errorDomain(), "NSURLErrorDomain");
