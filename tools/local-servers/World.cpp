@@ -2233,15 +2233,17 @@ std::optional<std::string> CheckPrizeText(const std::string& text, const std::st
            (keywords ? "a prize is \"money\", \"exp\" or an item number)" : "a card shows an item number)");
 }
 
-std::optional<std::string> CheckArmies(const std::vector<WorldArmy>& armies, const std::string& path, const Tables& tables) {
-    for (size_t i = 0; i < armies.size(); ++i)
-        if (!tables.hero(armies[i].heroNo)) return Names(path + "[" + std::to_string(i) + "].heroNo", "hero", armies[i].heroNo);
+// The first row of a list (armies, rivals, rank rows, members) whose hero is not a row.
+template <class Row>
+std::optional<std::string> CheckHeroes(const std::vector<Row>& rows, const std::string& path, const Tables& tables) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!tables.hero(rows[i].heroNo)) return Names(path + "[" + std::to_string(i) + "].heroNo", "hero", rows[i].heroNo);
     return std::nullopt;
 }
 
 // The first army, prize or card of a fight that is not a row.
 std::optional<std::string> CheckFight(const WorldFight& fight, const std::string& path, const Tables& tables) {
-    if (auto bad = CheckArmies(fight.armies, path + ".armies", tables)) return bad;
+    if (auto bad = CheckHeroes(fight.armies, path + ".armies", tables)) return bad;
     for (size_t i = 0; i < fight.prizes.size(); ++i)
         if (!tables.item(fight.prizes[i].itemNo))
             return Names(path + ".prizes[" + std::to_string(i) + "].itemNo", "item", fight.prizes[i].itemNo);
@@ -2265,8 +2267,7 @@ std::optional<std::string> CheckMore(const World& world, const Tables& tables) {
                                      "].stoneNo",
                                  "item", stones[j].stoneNo);
         }
-    for (size_t i = 0; i < world.snatch.rivals.size(); ++i)
-        if (!tables.hero(world.snatch.rivals[i].heroNo)) return Names(at("snatch.rivals", i, "heroNo"), "hero", world.snatch.rivals[i].heroNo);
+    if (auto bad = CheckHeroes(world.snatch.rivals, "snatch.rivals", tables)) return bad;
     for (size_t i = 0; i < world.snatch.noRivalFor.size(); ++i)
         if (!tables.item(world.snatch.noRivalFor[i]))
             return Names("snatch.noRivalFor[" + std::to_string(i) + "]", "item", world.snatch.noRivalFor[i]);
@@ -2275,26 +2276,22 @@ std::optional<std::string> CheckMore(const World& world, const Tables& tables) {
     for (size_t g = 0; g < world.campaign.gates.size(); ++g) {
         const WorldCampaignGate& gate = world.campaign.gates[g];
         const std::string path = "campaign.gates[" + std::to_string(g) + "]";
-        for (size_t i = 0; i < gate.defenders.size(); ++i)
-            if (!tables.hero(gate.defenders[i].heroNo)) return Names(at(path + ".defenders", i, "heroNo"), "hero", gate.defenders[i].heroNo);
+        if (auto bad = CheckHeroes(gate.defenders, path + ".defenders", tables)) return bad;
         for (size_t i = 0; i < gate.prizes.size(); ++i)
             if (gate.prizes[i].first != "justice" && gate.prizes[i].first != "money")
                 if (auto bad = CheckPrizeText(gate.prizes[i].first, at(path + ".prizes", i, "no"), tables, true)) return bad;
     }
-    if (auto bad = CheckArmies(world.campaign.blue, "campaign.blue", tables)) return bad;
-    if (auto bad = CheckArmies(world.campaign.red, "campaign.red", tables)) return bad;
-    for (size_t o = 0; o < world.mutualAttack.opponents.size(); ++o) {
-        const auto& heroes = world.mutualAttack.opponents[o].heroes;
-        for (size_t i = 0; i < heroes.size(); ++i)
-            if (!tables.hero(heroes[i].heroNo))
-                return Names(at("mutualAttack.opponents[" + std::to_string(o) + "].heroes", i, "heroNo"), "hero", heroes[i].heroNo);
-    }
-    for (size_t i = 0; i < world.mines.others.size(); ++i)
-        if (!tables.hero(world.mines.others[i].heroNo)) return Names(at("mines.others", i, "heroNo"), "hero", world.mines.others[i].heroNo);
+    if (auto bad = CheckHeroes(world.campaign.blue, "campaign.blue", tables)) return bad;
+    if (auto bad = CheckHeroes(world.campaign.red, "campaign.red", tables)) return bad;
+    for (size_t o = 0; o < world.mutualAttack.opponents.size(); ++o)
+        if (auto bad = CheckHeroes(world.mutualAttack.opponents[o].heroes, "mutualAttack.opponents[" + std::to_string(o) + "].heroes",
+                                   tables))
+            return bad;
+    if (auto bad = CheckHeroes(world.mines.others, "mines.others", tables)) return bad;
     if (world.mines.fights) {
-        if (auto bad = CheckArmies(world.mines.fights->blue, "mines.fights.blue", tables)) return bad;
+        if (auto bad = CheckHeroes(world.mines.fights->blue, "mines.fights.blue", tables)) return bad;
         for (size_t d = 0; d < world.mines.fights->defenders.size(); ++d)
-            if (auto bad = CheckArmies(world.mines.fights->defenders[d].armies,
+            if (auto bad = CheckHeroes(world.mines.fights->defenders[d].armies,
                                        "mines.fights.defenders[" + std::to_string(d) + "].armies", tables))
                 return bad;
     }
@@ -2322,20 +2319,14 @@ std::optional<std::string> CheckMore(const World& world, const Tables& tables) {
     for (size_t i = 0; i < world.melting.yields.size(); ++i)
         if (tables.equip && !tables.equip(world.melting.yields[i].equipNo))
             return Names(at("melting.yields", i, "equipNo"), "equipment", world.melting.yields[i].equipNo);
-    for (size_t r = 0; r < world.shops.ranks.size(); ++r) {
-        const auto& entries = world.shops.ranks[r].entries;
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (!tables.hero(entries[i].heroNo))
-                return Names(at("shops.ranks[" + std::to_string(r) + "].entries", i, "heroNo"), "hero", entries[i].heroNo);
+    for (size_t r = 0; r < world.shops.ranks.size(); ++r)
+        if (auto bad = CheckHeroes(world.shops.ranks[r].entries, "shops.ranks[" + std::to_string(r) + "].entries", tables)) return bad;
+    if (auto bad = CheckHeroes(world.shops.mutualRank, "shops.mutualRank.entries", tables)) return bad;
+    for (size_t c = 0; c < world.club.clubs.size(); ++c) {
+        const std::string path = "club.clubs[" + std::to_string(c) + "]";
+        if (auto bad = CheckHeroes(world.club.clubs[c].members, path + ".members", tables)) return bad;
+        if (auto bad = CheckHeroes(world.club.clubs[c].applications, path + ".applications", tables)) return bad;
     }
-    for (size_t i = 0; i < world.shops.mutualRank.size(); ++i)
-        if (!tables.hero(world.shops.mutualRank[i].heroNo))
-            return Names(at("shops.mutualRank.entries", i, "heroNo"), "hero", world.shops.mutualRank[i].heroNo);
-    for (size_t c = 0; c < world.club.clubs.size(); ++c)
-        for (auto [list, key] : {std::pair{&world.club.clubs[c].members, "members"}, std::pair{&world.club.clubs[c].applications, "applications"}})
-            for (size_t i = 0; i < list->size(); ++i)
-                if (!tables.hero((*list)[i].heroNo))
-                    return Names(at("club.clubs[" + std::to_string(c) + "]." + key, i, "heroNo"), "hero", (*list)[i].heroNo);
     return std::nullopt;
 }
 
