@@ -298,6 +298,29 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"chest.draws[0].items[0].itemNo\" names item 38999999, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["chest"]["draws"][0]["items"][0].erase("itemType"); },
          "field \"chest.draws[0].items[0].itemType\" is missing"},
+        // Stones of a hero are drawn as their Prop row's cell and revealed as the hero: both rows.
+        {[](nlohmann::json& w) { w["chest"]["draws"][5]["items"][6]["itemNo"] = 38000021; },
+         "field \"chest.draws[5].items[6].itemNo\" names item 38000021, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["chest"]["draws"][2]["items"][0]["itemType"] = 4; },
+         "field \"chest.draws[2].items[0].itemNo\" names stones 38500001, revealed as hero 35500001, which the bundled tables lack"},
+        // Card prizes, prizes given as text and the heroes of opponents.
+        {[](nlohmann::json& w) { w["fights"]["stage"]["cards"] = {5}; },
+         "field \"fights.stage.cards[0]\" names item 5, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["snatch"]["cards"][1] = 36999999; },
+         "field \"snatch.cards[1]\" names item 36999999, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["realTimeMutualAttack"]["battle"]["cards"][0]["no"] = "money"; },
+         "field \"realTimeMutualAttack.battle.cards[0].no\" names item \"money\", which the bundled tables lack (a card shows an item number)"},
+        {[](nlohmann::json& w) { w["campaign"]["gates"][0]["prizes"][1]["no"] = "38199999"; },
+         "field \"campaign.gates[0].prizes[1].no\" names item \"38199999\", which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["mutualAttack"]["opponents"][1]["heroes"][2]["heroNo"] = 2; },
+         "field \"mutualAttack.opponents[1].heroes[2].heroNo\" names hero 2, which the bundled tables lack"},
+        // The role's own rank rows: one place and rank with its standing, its level its own.
+        {[](nlohmann::json& w) { w["rankings"]["realTime"][11]["place"] = 14; },
+         "field \"rankings.realTime[11].place\" puts the role at 14, but realTimeArena.rankNum at 12"},
+        {[](nlohmann::json& w) { w["rankings"]["realTime"][11]["militaryRank"] = 1; },
+         "field \"rankings.realTime[11].militaryRank\" gives the role rank 1, but realTimeArena.militaryRank rank 3"},
+        {[](nlohmann::json& w) { w["rankings"]["arena"][12]["level"] = 30; },
+         "field \"rankings.arena[12].level\" is not one the world knows"},
         // Friends, legion guild and mail.
         {[](nlohmann::json& w) { w.erase("social"); }, "field \"social\" is missing"},
         {[](nlohmann::json& w) { w["social"]["gifts"][0].erase("egId"); }, "field \"social.gifts[0].egId\" is missing"},
@@ -2133,7 +2156,7 @@ TEST_F(LocalServers, TheRealTimeArenaStandingAwardsAndMatchingAreAnswered) {
     EXPECT_EQ(info.i32(), 300);  // points
     EXPECT_EQ(info.u8(), 3);     // military rank
     info.at += 3;                // the series counts and state
-    EXPECT_EQ(info.i32(), 15);   // place
+    EXPECT_EQ(info.i32(), 12);   // place
     EXPECT_EQ(info.str(), "3");  // the award ready
     EXPECT_EQ(info.u8(), 3);     // stageAward
     for (int32_t result : {1, 0}) {
@@ -2244,7 +2267,7 @@ TEST_F(LocalServers, ARealTimeFightIsMatchedLoggedInPlayedAndEnded) {
     nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
     world["realTimeArena"]["fights"] = nlohmann::json::parse(R"([
         { "matchSeconds": 0.3, "rivalName": "Rex", "rivalHeroNo": 30000003, "rivalLevel": 28, "rivalRank": 4,
-          "gameTime": 90, "seconds": 1.2, "won": true, "point": 25, "cards": [ "38100001", "money", "exp" ],
+          "gameTime": 90, "seconds": 1.2, "won": true, "point": 25, "cards": [ "38100001", "38900002", "38900005" ],
           "acts": [ { "at": 0.6, "kind": "skill", "skillNo": 31000101 }, { "at": 0.2, "kind": "move", "x": 12, "z": 9 },
                     { "at": 0.8, "kind": "attack" } ] },
         { "matchSeconds": 5, "rivalName": "Sol", "rivalHeroNo": 30000003, "rivalLevel": 20, "rivalRank": 2,
@@ -2362,7 +2385,7 @@ TEST_F(LocalServers, ARealTimeFightIsMatchedLoggedInPlayedAndEnded) {
     EXPECT_EQ(e.i32(), 28);
     EXPECT_EQ(e.str(), "Rex");
     EXPECT_EQ(e.i32(), 3);
-    for (const char* card : {"38100001", "money", "exp"}) {
+    for (const char* card : {"38100001", "38900002", "38900005"}) {
         EXPECT_EQ(e.str(), card);
         e.at += 6;  // num, item type, sweep
     }
@@ -2667,7 +2690,7 @@ TEST_F(LocalServers, BothRankingsArePagedFromTheWorldFileWithTheRolesOwnRow) {
     EXPECT_EQ(second[2].name, "Ann") << "the role's own row";
     EXPECT_EQ(second[2].roleId, 31);
     EXPECT_EQ(second[2].heroNo, 30000001);
-    EXPECT_EQ(second[2].level, 30);
+    EXPECT_EQ(second[2].level, 25) << "the role's level: its main hero's";
     EXPECT_TRUE(arenaPage(3).empty());
     EXPECT_TRUE(arenaPage(0).empty()) << "below page 1";
 

@@ -173,6 +173,14 @@ struct GameWorld::State {
         return {main};
     }
 
+    // The role's level: its main hero's (1 without one). Every row of the role (its own rank
+    // rows, its club and guild memberships) shows this one value.
+    int32_t RoleLevel() const {
+        for (const WorldHero& h : Heroes())
+            if (h.position == 1) return h.level;
+        return 1;
+    }
+
     // A hero's record as the role detail and the hero query carry it, and the world's hero bag
     // in the role detail in place of its sample piece (routes/HeroListRoutes.cpp).
     static std::shared_ptr<game::HeroDetailRe> HeroRecord(const WorldHero& h);

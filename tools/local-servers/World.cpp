@@ -459,7 +459,8 @@ bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* 
 
 // Section "rankings": {arena: [{place, arenaId, roleId, name, self?, heroNo, level}],
 // realTime: [{place, roleId, name, self?, heroNo, level, militaryRank}]}; places from 1, each
-// once per list, at most one row of the role itself per list.
+// once per list, at most one row of the role itself per list (without roleId, name and level:
+// the role's own).
 bool ReadRankings(Reader& parent, WorldRankings& rankings, std::string* error) {
     if (!parent.Has("rankings")) return true;
     const json* o = parent.Field("rankings", &json::is_object, "an object");
@@ -475,9 +476,9 @@ bool ReadRankings(Reader& parent, WorldRankings& rankings, std::string* error) {
                 if (!row.self) {
                     row.roleId = e.Integer<int32_t>("roleId");
                     row.name = e.Text("name");
+                    row.level = e.Integer<int32_t>("level");
                 }
                 row.heroNo = e.Integer<int32_t>("heroNo");
-                row.level = e.Integer<int32_t>("level");
                 if (arena) row.arenaId = e.Integer<int32_t>("arenaId");
                 else row.militaryRank = e.Integer<uint8_t>("militaryRank");
             }))
@@ -2214,14 +2215,118 @@ std::string Names(const std::string& path, const char* what, long long number) {
     return "field \"" + path + "\" names " + what + " " + std::to_string(number) + ", which the bundled tables lack";
 }
 
-// The first army or prize of a fight that is not a row.
+// Whether a prize card or cell can show the number: a Prop row, a piece of equipment or a
+// magic item (their cells read those rows).
+bool Shown(int32_t no, const Tables& tables) {
+    return tables.item(no) || (tables.equip && tables.equip(no)) || (tables.magicType && tables.magicType(no) != 0);
+}
+
+// A prize given as text: a number `Shown` knows, or (`keywords`) "money" or "exp"; the reason
+// it is not.
+std::optional<std::string> CheckPrizeText(const std::string& text, const std::string& path, const Tables& tables,
+                                          bool keywords) {
+    if (keywords && (text == "money" || text == "exp")) return std::nullopt;
+    int32_t no = 0;
+    const auto [end, parsed] = std::from_chars(text.data(), text.data() + text.size(), no);
+    if (parsed == std::errc() && end == text.data() + text.size() && Shown(no, tables)) return std::nullopt;
+    return "field \"" + path + "\" names item \"" + text + "\", which the bundled tables lack (" +
+           (keywords ? "a prize is \"money\", \"exp\" or an item number)" : "a card shows an item number)");
+}
+
+// The first row of a list (armies, rivals, rank rows, members) whose hero is not a row.
+template <class Row>
+std::optional<std::string> CheckHeroes(const std::vector<Row>& rows, const std::string& path, const Tables& tables) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!tables.hero(rows[i].heroNo)) return Names(path + "[" + std::to_string(i) + "].heroNo", "hero", rows[i].heroNo);
+    return std::nullopt;
+}
+
+// The first army, prize or card of a fight that is not a row.
 std::optional<std::string> CheckFight(const WorldFight& fight, const std::string& path, const Tables& tables) {
-    for (size_t i = 0; i < fight.armies.size(); ++i)
-        if (!tables.hero(fight.armies[i].heroNo))
-            return Names(path + ".armies[" + std::to_string(i) + "].heroNo", "hero", fight.armies[i].heroNo);
+    if (auto bad = CheckHeroes(fight.armies, path + ".armies", tables)) return bad;
     for (size_t i = 0; i < fight.prizes.size(); ++i)
         if (!tables.item(fight.prizes[i].itemNo))
             return Names(path + ".prizes[" + std::to_string(i) + "].itemNo", "item", fight.prizes[i].itemNo);
+    for (size_t i = 0; i < fight.cards.size(); ++i)
+        if (!Shown(fight.cards[i], tables)) return Names(path + ".cards[" + std::to_string(i) + "]", "item", fight.cards[i]);
+    return std::nullopt;
+}
+
+// The numbers of the sections the first checks leave: cards and prizes, the heroes of
+// opponents, defenders and rank lists, the items of sales, melts and gems.
+std::optional<std::string> CheckMore(const World& world, const Tables& tables) {
+    auto at = [](const std::string& list, size_t i, const char* field) {
+        return list + "[" + std::to_string(i) + "]." + field;
+    };
+    for (size_t i = 0; i < world.heroes.size(); ++i)
+        for (size_t k = 0; k < world.heroes[i].worn.size(); ++k) {
+            const auto& stones = world.heroes[i].worn[k].stones;
+            for (size_t j = 0; j < stones.size(); ++j)
+                if (!tables.item(stones[j].stoneNo))
+                    return Names("heroes[" + std::to_string(i) + "].worn[" + std::to_string(k) + "].stones[" + std::to_string(j) +
+                                     "].stoneNo",
+                                 "item", stones[j].stoneNo);
+        }
+    if (auto bad = CheckHeroes(world.snatch.rivals, "snatch.rivals", tables)) return bad;
+    for (size_t i = 0; i < world.snatch.noRivalFor.size(); ++i)
+        if (!tables.item(world.snatch.noRivalFor[i]))
+            return Names("snatch.noRivalFor[" + std::to_string(i) + "]", "item", world.snatch.noRivalFor[i]);
+    for (size_t i = 0; i < world.snatch.cards.size(); ++i)
+        if (!Shown(world.snatch.cards[i], tables)) return Names("snatch.cards[" + std::to_string(i) + "]", "item", world.snatch.cards[i]);
+    for (size_t g = 0; g < world.campaign.gates.size(); ++g) {
+        const WorldCampaignGate& gate = world.campaign.gates[g];
+        const std::string path = "campaign.gates[" + std::to_string(g) + "]";
+        if (auto bad = CheckHeroes(gate.defenders, path + ".defenders", tables)) return bad;
+        for (size_t i = 0; i < gate.prizes.size(); ++i)
+            if (gate.prizes[i].first != "justice" && gate.prizes[i].first != "money")
+                if (auto bad = CheckPrizeText(gate.prizes[i].first, at(path + ".prizes", i, "no"), tables, true)) return bad;
+    }
+    if (auto bad = CheckHeroes(world.campaign.blue, "campaign.blue", tables)) return bad;
+    if (auto bad = CheckHeroes(world.campaign.red, "campaign.red", tables)) return bad;
+    for (size_t o = 0; o < world.mutualAttack.opponents.size(); ++o)
+        if (auto bad = CheckHeroes(world.mutualAttack.opponents[o].heroes, "mutualAttack.opponents[" + std::to_string(o) + "].heroes",
+                                   tables))
+            return bad;
+    if (auto bad = CheckHeroes(world.mines.others, "mines.others", tables)) return bad;
+    if (world.mines.fights) {
+        if (auto bad = CheckHeroes(world.mines.fights->blue, "mines.fights.blue", tables)) return bad;
+        for (size_t d = 0; d < world.mines.fights->defenders.size(); ++d)
+            if (auto bad = CheckHeroes(world.mines.fights->defenders[d].armies,
+                                       "mines.fights.defenders[" + std::to_string(d) + "].armies", tables))
+                return bad;
+    }
+    // A card turned over shows the item of its number (a currency is its Prop row, "38900002"
+    // silver, "38900005" experience); the battle prizes also take "money" and "exp".
+    for (size_t f = 0; f < world.realTimeArena.fights.size(); ++f) {
+        const auto& cards = world.realTimeArena.fights[f].cards;
+        for (size_t i = 0; i < cards.size(); ++i)
+            if (auto bad = CheckPrizeText(cards[i], "realTimeArena.fights[" + std::to_string(f) + "].cards[" + std::to_string(i) + "]",
+                                          tables, false))
+                return bad;
+    }
+    for (size_t i = 0; i < world.realTimeMutual.battle.cards.size(); ++i)
+        if (auto bad = CheckPrizeText(world.realTimeMutual.battle.cards[i].no, at("realTimeMutualAttack.battle.cards", i, "no"),
+                                      tables, false))
+            return bad;
+    for (size_t i = 0; i < world.realTimeMutual.battle.prizes.size(); ++i)
+        if (auto bad = CheckPrizeText(world.realTimeMutual.battle.prizes[i].no, at("realTimeMutualAttack.battle.prizes", i, "no"),
+                                      tables, true))
+            return bad;
+    for (const auto& [no, price] : world.heroDetail.sellPrices)
+        if (!Shown(no, tables)) return Names("heroDetail.sellPrices[itemNo " + std::to_string(no) + "]", "item", no);
+    for (const auto& [no, gain] : world.heroDetail.useGains)
+        if (!tables.item(no)) return Names("heroDetail.useGains[itemNo " + std::to_string(no) + "]", "item", no);
+    for (size_t i = 0; i < world.melting.yields.size(); ++i)
+        if (tables.equip && !tables.equip(world.melting.yields[i].equipNo))
+            return Names(at("melting.yields", i, "equipNo"), "equipment", world.melting.yields[i].equipNo);
+    for (size_t r = 0; r < world.shops.ranks.size(); ++r)
+        if (auto bad = CheckHeroes(world.shops.ranks[r].entries, "shops.ranks[" + std::to_string(r) + "].entries", tables)) return bad;
+    if (auto bad = CheckHeroes(world.shops.mutualRank, "shops.mutualRank.entries", tables)) return bad;
+    for (size_t c = 0; c < world.club.clubs.size(); ++c) {
+        const std::string path = "club.clubs[" + std::to_string(c) + "]";
+        if (auto bad = CheckHeroes(world.club.clubs[c].members, path + ".members", tables)) return bad;
+        if (auto bad = CheckHeroes(world.club.clubs[c].applications, path + ".applications", tables)) return bad;
+    }
     return std::nullopt;
 }
 
@@ -2360,10 +2465,14 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
             const peers::chest::Item& item = world.chest.draws[i].items[j];
             const std::string path = "chest.draws[" + std::to_string(i) + "].items[" + std::to_string(j) + "].itemNo";
             const bool hero = item.itemType == 4 && (item.itemNo / 1000000 == 34 || item.itemNo / 1000000 == 35);
-            // Stones "38..." of type 4 are revealed as the hero "35..." of the same digits.
-            const bool stones = item.itemType == 4 && item.itemNo / 1000000 == 38 && tables.hero(item.itemNo - 3000000);
+            // Stones "38..." of type 4 are revealed as the hero "35..." of the same digits, and
+            // their cell and name are the Prop row's: both rows are needed.
+            const bool stones = item.itemType == 4 && item.itemNo / 1000000 == 38;
             if (hero && !tables.hero(item.itemNo)) return Names(path, "hero", item.itemNo);
-            if (!hero && !stones && item.itemType != 2 && item.itemType != 7 && !tables.item(item.itemNo))
+            if (stones && !tables.hero(item.itemNo - 3000000))
+                return "field \"" + path + "\" names stones " + std::to_string(item.itemNo) + ", revealed as hero " +
+                       std::to_string(item.itemNo - 3000000) + ", which the bundled tables lack";
+            if (!hero && item.itemType != 2 && item.itemType != 7 && !tables.item(item.itemNo))
                 return Names(path, "item", item.itemNo);
         }
     if (tables.magicType)
@@ -2404,6 +2513,20 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
                    std::to_string(d.stageChapter) + ", which the bundled tables lack";
         if (auto bad = CheckFight(d.fight, "defence.fight", tables)) return bad;
     }
+    // The real-time ranking's own row and the standing are one rank: the same place and
+    // military rank on both screens.
+    if (world.realTimeArena.present)
+        for (size_t i = 0; i < world.rankings.realTime.size(); ++i) {
+            const WorldRankRow& own = world.rankings.realTime[i];
+            if (!own.self) continue;
+            const std::string path = "rankings.realTime[" + std::to_string(i) + "]";
+            if (own.place != world.realTimeArena.rankNum)
+                return "field \"" + path + ".place\" puts the role at " + std::to_string(own.place) +
+                       ", but realTimeArena.rankNum at " + std::to_string(world.realTimeArena.rankNum);
+            if (own.militaryRank != world.realTimeArena.militaryRank)
+                return "field \"" + path + ".militaryRank\" gives the role rank " + std::to_string(own.militaryRank) +
+                       ", but realTimeArena.militaryRank rank " + std::to_string(world.realTimeArena.militaryRank);
+        }
     for (size_t i = 0; i < world.realTimeArena.fights.size(); ++i)
         if (!tables.hero(world.realTimeArena.fights[i].rivalHeroNo))
             return Names("realTimeArena.fights[" + std::to_string(i) + "].rivalHeroNo", "hero",
@@ -2421,7 +2544,7 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
         if (!tables.hero(world.realTimeMutual.battle.rivals[i].heroNo))
             return Names(at("realTimeMutualAttack.battle.rivals", i, "heroNo"), "hero",
                          world.realTimeMutual.battle.rivals[i].heroNo);
-    return std::nullopt;
+    return CheckMore(world, tables);
 }
 
 std::optional<std::pair<int16_t, int32_t>> NextStage(uint8_t type, int16_t chapter, int32_t no, const Tables& tables) {

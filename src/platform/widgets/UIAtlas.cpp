@@ -56,6 +56,7 @@ std::shared_ptr<UIAtlas> UIAtlas::FromJson(std::string_view json, std::string_vi
                 d.borderTop = at(3);
             }
             if (auto f = s.find("frame"); f != s.end() && f->is_boolean()) d.frame = f->get<bool>();
+            if (auto c = s.find("caption"); c != s.end() && c->is_string()) d.caption = c->get<std::string>();
             atlas->AddSprite(std::move(d));
         }
     }

@@ -9,6 +9,8 @@
 // `border` is left, bottom, right, top in pixels (sliced sprites), optional.
 // `"frame": true` (optional) marks art that frames what lies under it (a quality frame around an
 // icon, a head picture's rim): its middle is see-through.
+// `"caption": "购买一次"` (optional) is the text that lettering art reads (a button's caption
+// drawn as a picture): without pixels in the sheet, the renderer prints that text in its place.
 // `"texture": "UI/Atlas/Common.png"` (optional) names the sheet image, a resources path, that
 // the renderer draws sprites from; `x`, `y` place a sprite in it (from the top-left corner).
 #include <functional>
@@ -27,6 +29,7 @@ struct UISpriteData {
     int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
     int paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     bool frame = false;  // a frame: a band around a see-through middle
+    std::string caption{};  // the text lettering art reads ("" for other art)
     bool hasBorder() const { return (borderLeft | borderRight | borderTop | borderBottom) != 0; }
 };
 

@@ -23,6 +23,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Utf8.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIFont.h"
@@ -1073,8 +1074,8 @@ Color NameColour(std::string_view name) {
 
 float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
-// Small type for the names on boxes: the default font at 10 pixels (none: no names), looked
-// up once per picture.
+// The type of the names on boxes (at 10 pixels) and of the captions of lettering art: the
+// default font (none: no names), looked up once per picture.
 bool gSmallTypeKnown = false;
 engine::GlyphRasterizer* gSmallType = nullptr;
 engine::GlyphRasterizer* SmallType() {
@@ -1087,11 +1088,13 @@ engine::GlyphRasterizer* SmallType() {
 }
 constexpr int kSmallTypePixels = 10;
 
-// `text` in small type, dark or light ink with the opposite edge around it, as one stamp
-// (built once per text and ink: names repeat across a screen and between pictures).
-const Stamp& NameStamp(std::string_view text, bool darkInk) {
+// `text` (UTF-8) in the default font at `pixels`, dark or light ink with the opposite edge
+// around it, as one stamp (built once per text, size and ink: names repeat across a screen and
+// between pictures). Bytes that are no UTF-8 print as U+FFFD.
+const Stamp& TextStamp(std::string_view text, bool darkInk, int pixels) {
     auto& cache = CurrentCaches().stamps;
     std::string key = darkInk ? "d" : "l";
+    key += std::to_string(pixels) + ":";
     key += text;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     Stamp& st = cache[key];
@@ -1099,16 +1102,18 @@ const Stamp& NameStamp(std::string_view text, bool darkInk) {
     if (raster == nullptr) return st;
     std::vector<const engine::GlyphBitmap*> glyphs;
     int width = 2;
-    for (char ch : text) {
-        const engine::GlyphBitmap* g = raster->Get(static_cast<uint8_t>(ch), kSmallTypePixels);
+    for (size_t at = 0; at < text.size();) {
+        const auto [cp, length] = engine::DecodeUtf8At(text, at);
+        at += length;
+        const engine::GlyphBitmap* g = raster->Get(cp.value_or(0xFFFD), pixels);
         if (g == nullptr) continue;
         glyphs.push_back(g);
         width += std::max(0, g->advance);
         if (width > 1024) break;  // more than any box shows
     }
-    st.width = width, st.height = kSmallTypePixels + 4;
+    st.width = width, st.height = pixels + 4;
     std::vector<uint8_t> ink(static_cast<size_t>(st.width) * st.height), edge(ink.size());
-    const int base = kSmallTypePixels - 1;  // the baseline row, one pixel of edge above the caps
+    const int base = pixels - 1;  // the baseline row, one pixel of edge above the caps
     auto put = [&](std::vector<uint8_t>& cov, const engine::GlyphBitmap& g, int pen) {
         for (int gy = 0; gy < g.height; ++gy)
             for (int gx = 0; gx < g.width; ++gx) {
@@ -1182,8 +1187,29 @@ void DrawNamedBox(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>&
     canvas.FlatRect(x0, y0, x1, y1, fill);
     x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
     if (name.empty() || x1 - x0 < 28 || y1 - y0 < kSmallTypePixels + 4) return;
-    canvas.DrawStamp(NameStamp(name, Luminance(fill) > 0.55f), static_cast<int>(x0) + 2, static_cast<int>(y0) + 1, x1 - 2,
+    canvas.DrawStamp(TextStamp(name, Luminance(fill) > 0.55f, kSmallTypePixels), static_cast<int>(x0) + 2, static_cast<int>(y0) + 1, x1 - 2,
                      y1 - 1, ToRgba8(tint).a);
+}
+
+// Lettering art without pixels (a sprite whose atlas entry gives its caption): the caption in
+// light type with a dark edge, centred in the sprite's box, as large as the box allows up to 22
+// pixels (at least 8); faded with the sprite's alpha. Nothing else is drawn: the art is letters.
+void DrawCaption(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v, std::string_view caption) {
+    if (v.empty()) return;
+    float x0, y0, x1, y1;
+    Bounds(v, x0, y0, x1, y1);
+    x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+    const Color tint = w.geometry.cols.empty() ? w.color() : w.geometry.cols[0];
+    int pixels = std::clamp(static_cast<int>(y1 - y0) - 6, 8, 22);
+    const Stamp* st = &TextStamp(caption, false, pixels);
+    // Too wide for the box: the size that fits (the width grows with the size).
+    if (st->width > x1 - x0 && pixels > 8) {
+        pixels = std::max(8, static_cast<int>(static_cast<float>(pixels) * (x1 - x0) / static_cast<float>(st->width)));
+        st = &TextStamp(caption, false, pixels);
+    }
+    const int x = static_cast<int>(std::lround((x0 + x1 - static_cast<float>(st->width)) * 0.5f));
+    const int y = static_cast<int>(std::lround((y0 + y1 - static_cast<float>(st->height)) * 0.5f));
+    canvas.DrawStamp(*st, x, y, static_cast<float>(canvas.width()), static_cast<float>(canvas.height()), ToRgba8(tint).a);
 }
 
 bool GreyAtlas(const UIAtlas& atlas) {
@@ -1267,6 +1293,7 @@ void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v
     if (sheet != nullptr && data->x >= 0 && data->y >= 0)
         LogMissingArt("sprites outside their sheet", "UIRenderer: sprite \"" + data->name + "\" lies outside the sheet of atlas " + s.atlas()->name() +
                 " (drawn flat)");
+    if (data != nullptr && !data->caption.empty()) return DrawCaption(canvas, s, v, data->caption);
     DrawNamedBox(canvas, s, v, s.spriteName(), s.atlas() && GreyAtlas(*s.atlas()), 1.0f, data != nullptr && data->frame);
 }
 
@@ -1404,8 +1431,9 @@ bool DrawsInvented(const UIWidget& w) {
         const PixelImage* sheet = nullptr;
         if (data != nullptr && s->atlas() && !s->atlas()->texturePath().empty())
             sheet = LoadImage(s->atlas()->texturePath(), "atlas");
-        return !(sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
-                 data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height());
+        const bool drawn = sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
+                           data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height();
+        return !drawn && (data == nullptr || data->caption.empty());
     }
     if (const auto* t = engine::FastCast<const UITexture>(&w)) {
         if (!t->mainTexture().empty() && LoadImage(t->mainTexture(), "texture") != nullptr) return false;
@@ -1431,7 +1459,9 @@ bool DrawsOpaque(const UIWidget& w, const std::vector<Vector2>& v) {
         if (sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
             data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height())
             return FillsBounds(v) && SheetRectOf(*sheet, data->x, data->y, data->width, data->height).opaque;
-        // A frame of placeholder art leaves its middle clear.
+        // Lettering printed as its caption covers nothing; a frame of placeholder art leaves its
+        // middle clear.
+        if (data != nullptr && !data->caption.empty()) return false;
         if (data != nullptr && data->frame) {
             float x0, y0, x1, y1;
             Bounds(v, x0, y0, x1, y1);

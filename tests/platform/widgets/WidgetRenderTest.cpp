@@ -1055,6 +1055,54 @@ TEST(WidgetRenderScenes, AFrameOfPlaceholderArtIsNotOpaque) {
     EXPECT_FALSE(parsed->GetSprite("b")->frame);
 }
 
+// Art without pixels is stamped with its name in the default font's glyphs, decoded from UTF-8
+// (three CJK characters take three glyph widths, not one glyph per byte); lettering art with a
+// caption prints the caption centred where the sprite stands and draws no box.
+TEST(WidgetRenderScenes, PlaceholderArtPrintsItsNameAndCaptionAsText) {
+    Scene scene;
+    auto atlas = widgets::UIAtlas::FromJson(
+        R"({"sprites": [{"name": "第一章", "width": 9, "height": 9},
+                        {"name": "goumai1ci", "caption": "购买一次", "width": 140, "height": 40}]})",
+        "Captions");
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_EQ(atlas->GetSprite("goumai1ci")->caption, "购买一次");
+    EXPECT_EQ(atlas->GetSprite("第一章")->caption, "");
+    const Color white(1, 1, 1);
+    UISprite* named = AddSprite(scene.panel, "Named", -300, 0, 160, 30, 0, white, atlas);
+    named->set_spriteName("第一章");
+    UISprite* caption = AddSprite(scene.panel, "Caption", 200, 0, 140, 40, 0, white, atlas);
+    caption->set_spriteName("goumai1ci");
+    PixelImage img = scene.Draw();
+    ASSERT_EQ(img.width(), kW);
+    // The columns of a rectangle whose pixels differ from `fill`.
+    auto inked = [&](At from, At to, uint32_t fill) {
+        int first = kW, last = -1;
+        for (int y = from.y; y < to.y; ++y)
+            for (int x = from.x; x < to.x; ++x)
+                if (img.At(x, y) != fill) first = std::min(first, x), last = std::max(last, x);
+        return std::pair{first, last};
+    };
+    // Inside the box's one-pixel outline.
+    const At namedFrom = Centre(-378, 13), namedTo = Centre(-222, -13);
+    const uint32_t fill = img.At(namedTo.x - 2, namedTo.y - 2);
+    const auto [n0, n1] = inked(namedFrom, namedTo, fill);
+    ASSERT_LE(n0, n1) << "no name on the box";
+    EXPECT_GE(n1 - n0 + 1, 24) << "three glyphs of 10 pixels";
+    EXPECT_LE(n1 - n0 + 1, 36) << "three glyphs of 10 pixels, not nine of the bytes";
+    // The caption: ink alone (no box of the name's colour), centred on the sprite.
+    const At capFrom = Centre(130, 20), capTo = Centre(270, -20);
+    const auto [c0, c1] = inked(capFrom, capTo, kBack);
+    ASSERT_LE(c0, c1) << "no caption";
+    EXPECT_NEAR((c0 + c1) / 2.0, Centre(200, 0).x, 3.0);
+    EXPECT_GE(c1 - c0 + 1, 60) << "four glyphs as large as the sprite allows";
+    EXPECT_LT(c1 - c0 + 1, 130) << "the letters, not a box";
+    int backdrop = 0;
+    for (int y = capFrom.y; y < capTo.y; ++y)
+        for (int x = capFrom.x; x < capTo.x; ++x) backdrop += img.At(x, y) == kBack;
+    EXPECT_GT(backdrop, 140 * 40 / 2) << "the letters alone are drawn";
+    EXPECT_FALSE(widgets::UIRenderer::Opaque(*caption));
+}
+
 // Poses no screen can show, font sizes past every limit and empty texts draw what they can
 // and never reach undefined arithmetic (the sanitizer build checks the casts).
 TEST(WidgetRenderScenes, WildPosesAndSizesDrawWhatTheyCan) {

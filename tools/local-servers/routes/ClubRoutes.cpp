@@ -20,28 +20,34 @@ struct ClubState {
     WorldClubs world;
 };
 
-std::shared_ptr<game::ClubRoleInfoRe> MemberRecord(const WorldClubMember& m) {
+// A member's level: the role's own where the member is the role (its main hero's).
+int32_t LevelOf(const WorldClubMember& m, const GameWorld::State& s) {
+    return m.roleId == s.Current().roleId ? s.RoleLevel() : m.level;
+}
+
+std::shared_ptr<game::ClubRoleInfoRe> MemberRecord(const WorldClubMember& m, const GameWorld::State& s) {
     auto r = club::Member(m.roleId, m.name, m.post);
-    r->setLevel(m.level);
+    r->setLevel(LevelOf(m, s));
     r->setHeroNo(m.heroNo);
     r->setContribution(m.contribution);
     r->setLoginStatus(m.online ? 1 : 0);
     return r;
 }
 
-std::shared_ptr<game::ClubRequestInfoRe> ApplicationRecord(const WorldClubMember& m) {
+std::shared_ptr<game::ClubRequestInfoRe> ApplicationRecord(const WorldClubMember& m, const GameWorld::State& s) {
     auto r = club::Application(m.roleId, m.name);
-    r->setLevel(m.level);
+    r->setLevel(LevelOf(m, s));
     r->setHeroNo(m.heroNo);
     return r;
 }
 
 // An event with the level and head of its role when the role is a member.
-std::shared_ptr<game::ClubEveInfoRe> EventRecord(const WorldClub& c, const WorldClubEvent& e, int32_t id) {
+std::shared_ptr<game::ClubEveInfoRe> EventRecord(const WorldClub& c, const WorldClubEvent& e, int32_t id,
+                                                const GameWorld::State& s) {
     auto r = club::Event(id, e.roleId, e.name, e.eve, e.time);
     for (const WorldClubMember& m : c.members)
         if (m.roleId == e.roleId) {
-            r->setLevel(m.level);
+            r->setLevel(LevelOf(m, s));
             r->setHeroNo(m.heroNo);
         }
     return r;
@@ -68,13 +74,13 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
         std::vector<std::shared_ptr<game::ClubRoleInfoRe>> members;
         int32_t own = 0;
         for (const WorldClubMember& m : c->members) {
-            members.push_back(MemberRecord(m));
+            members.push_back(MemberRecord(m, *s));
             if (m.roleId == s->Current().roleId) own = m.post;
         }
         std::vector<std::shared_ptr<game::ClubEveInfoRe>> events;
-        for (size_t i = 0; i < c->events.size(); ++i) events.push_back(EventRecord(*c, c->events[i], static_cast<int32_t>(i + 1)));
+        for (size_t i = 0; i < c->events.size(); ++i) events.push_back(EventRecord(*c, c->events[i], static_cast<int32_t>(i + 1), *s));
         std::vector<std::shared_ptr<game::ClubRequestInfoRe>> requests;
-        for (const WorldClubMember& a : c->applications) requests.push_back(ApplicationRecord(a));
+        for (const WorldClubMember& a : c->applications) requests.push_back(ApplicationRecord(a, *s));
         auto r = club::Info(c->clubId, c->name, std::move(members), std::move(events), std::move(requests));
         r->setDeclaration(c->declaration);
         r->setDescription(c->description);
@@ -100,7 +106,7 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
     };
     auto me = [s](int32_t post) {
         const WorldRole& role = s->Current();
-        return WorldClubMember{role.roleId, role.name, 20, role.heroNo, post, 0, true};
+        return WorldClubMember{role.roleId, role.name, s->RoleLevel(), role.heroNo, post, 0, true};
     };
 
     // ---- the club ----
@@ -184,17 +190,17 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
         c->levelLimit = req.getLevelLimit();
         return Replies{{0xBB36, club::Saved(req)}};
     });
-    Add<game::ClubInfoMsgProcessorReq>(routes, 0xBB37, "club", [st, find](const game::ClubInfoMsgProcessorReq& req) {
+    Add<game::ClubInfoMsgProcessorReq>(routes, 0xBB37, "club", [st, find, s](const game::ClubInfoMsgProcessorReq& req) {
         WorldClub* c = find(req.getClubId());
         if (req.getReqType() == 3) {
             std::vector<std::shared_ptr<game::ClubRoleInfoRe>> members;
             if (c)
-                for (const WorldClubMember& m : c->members) members.push_back(MemberRecord(m));
+                for (const WorldClubMember& m : c->members) members.push_back(MemberRecord(m, *s));
             return Replies{{0xBB42, club::Members(std::move(members), c ? 1 : kRefused)}};
         }
         std::vector<std::shared_ptr<game::ClubEveInfoRe>> events;
         if (c)
-            for (size_t i = 0; i < c->events.size(); ++i) events.push_back(EventRecord(*c, c->events[i], static_cast<int32_t>(i + 1)));
+            for (size_t i = 0; i < c->events.size(); ++i) events.push_back(EventRecord(*c, c->events[i], static_cast<int32_t>(i + 1), *s));
         return Replies{{0xBB38, club::Events(std::move(events), c && req.getReqType() == 1 ? 1 : kRefused)}};
     });
     Add<game::ClubAppointReq>(routes, 0xBB43, "club", [st, find](const game::ClubAppointReq& req) {

@@ -48,9 +48,10 @@ void LegionRoutes(std::vector<Route>& routes, const WorldState& s) {
             if (g.guildId == st->world.guild && g.guildId != 0) return &g;
         return nullptr;
     };
-    auto member = [st, own](const WorldGuildMember& m) {
+    // A member's record; the role's own shows its level (its main hero's).
+    auto member = [st, own, s](const WorldGuildMember& m) {
         auto r = social::Member(m.roleId, m.name, m.post);
-        r->setRoleLevel(m.level);
+        r->setRoleLevel(m.roleId == own().roleId ? s->RoleLevel() : m.level);
         r->setVisitlimit(st->world.visitLimit);
         if (m.roleId == own().roleId) r->setVisitNum(st->visitsMade);
         return r;
@@ -83,21 +84,21 @@ void LegionRoutes(std::vector<Route>& routes, const WorldState& s) {
                 list.push_back(GuildRecord(g));
         return Replies{{0xA762, social::SearchResult(text, std::move(list))}};
     });
-    Add<game::OperateGuildReq>(routes, 0xA763, "legion", [st, state, joined, own, logged](const game::OperateGuildReq& req) {
+    Add<game::OperateGuildReq>(routes, 0xA763, "legion", [s, st, state, joined, own, logged](const game::OperateGuildReq& req) {
         // Joins an open guild at once; an application to one on consent waits (the role stays
         // without a guild); a closed one refuses.
         if (!joined() && req.getAction() == 1) {
             for (WorldGuild& g : st->world.guilds)
                 if (g.guildId == req.getGuildId() && g.type == 1) {
                     const WorldRole role = own();
-                    g.members.push_back(WorldGuildMember{role.roleId, role.name, 10, 2});
+                    g.members.push_back(WorldGuildMember{role.roleId, role.name, s->RoleLevel(), 2});
                     logged(g, 262, role);
                     st->world.guild = g.guildId;
                 }
         }
         return Replies{{0xA764, state()}};
     });
-    Add<game::CreateGuildReq>(routes, 0xA765, "legion", [st, state, joined, own, logged](const game::CreateGuildReq& req) {
+    Add<game::CreateGuildReq>(routes, 0xA765, "legion", [s, st, state, joined, own, logged](const game::CreateGuildReq& req) {
         const bool taken = std::any_of(st->world.guilds.begin(), st->world.guilds.end(),
                                        [&](const WorldGuild& g) { return g.name == req.getName(); });
         if (!joined() && !req.getName().empty() && !taken) {
@@ -109,7 +110,7 @@ void LegionRoutes(std::vector<Route>& routes, const WorldState& s) {
             g.name = req.getName();
             g.icon = req.getIcon();
             g.minLevel = 0;
-            g.members.push_back(WorldGuildMember{role.roleId, role.name, 10, 0});
+            g.members.push_back(WorldGuildMember{role.roleId, role.name, s->RoleLevel(), 0});
             logged(g, 261, role);
             for (const WorldGuildMember& r : st->world.recruits) {
                 g.members.push_back(WorldGuildMember{r.roleId, r.name, r.level, 2});

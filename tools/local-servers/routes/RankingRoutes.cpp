@@ -12,15 +12,16 @@ namespace {
 
 constexpr int32_t kPageRows = 10;
 
-// The rows of places first..first + 9, in the world's order; the role's own row takes its id
-// and name.
-std::vector<WorldRankRow> Page(const std::vector<WorldRankRow>& rows, int64_t first, const WorldRole& role) {
+// The rows of places first..first + 9, in the world's order; the role's own row takes its id,
+// name and level.
+std::vector<WorldRankRow> Page(const std::vector<WorldRankRow>& rows, int64_t first, const GameWorld::State& s) {
     std::vector<WorldRankRow> out;
     for (WorldRankRow row : rows)
         if (row.place >= first && row.place < first + kPageRows) {
             if (row.self) {
-                row.roleId = role.roleId;
-                row.name = role.name;
+                row.roleId = s.Current().roleId;
+                row.name = s.Current().name;
+                row.level = s.RoleLevel();
             }
             out.push_back(std::move(row));
         }
@@ -75,18 +76,18 @@ void RankingRoutes(std::vector<Route>& routes, const WorldState& state) {
     GameWorld::State* s = state.get();
     Add<game::RankArenaReq>(routes, 0xA703, "rankings", [s](const game::RankArenaReq& req) {
         const int64_t first = (static_cast<int64_t>(req.getArenaPage()) - 1) * kPageRows + 1;
-        return Replies{{0xA704, ArenaPage(Page(s->world.rankings.arena, first, s->Current()))}};
+        return Replies{{0xA704, ArenaPage(Page(s->world.rankings.arena, first, *s))}};
     });
     Add<game::QueryRankReq>(routes, 0xC011, "rankings", [s](const game::QueryRankReq& req) {
         const int64_t first = static_cast<int64_t>(req.getStartIndex()) * kPageRows + 1;
-        return Replies{{0xC012, RealTimePage(Page(s->world.rankings.realTime, first, s->Current()))}};
+        return Replies{{0xC012, RealTimePage(Page(s->world.rankings.realTime, first, *s))}};
     });
     routes.push_back({0xC019, "rankings", nullptr, [s](const MessageBody*) {
                           const auto& rows = s->world.rankings.realTime;
                           auto own = std::find_if(rows.begin(), rows.end(), [](const WorldRankRow& r) { return r.self; });
                           // Without an own row: the first page.
                           const int64_t page = own == rows.end() ? 0 : (own->place - 1) / kPageRows;
-                          return Replies{{0xC012, RealTimePage(Page(rows, page * kPageRows + 1, s->Current()))}};
+                          return Replies{{0xC012, RealTimePage(Page(rows, page * kPageRows + 1, *s))}};
                       }});
 }
 

@@ -230,19 +230,22 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
                        {0xA038, peers::role::EgPush(st.energy, s->startedAt, 0)}};
     });
 
-    // Rank lists: the world's list of the type asked (an unknown type: an empty list).
-    Add<game::RankReq>(routes, 0xD130, "shops", [world](const game::RankReq& req) {
+    // Rank lists: the world's list of the type asked (an unknown type: an empty list). The role's
+    // own entry shows its level, and so does its ranked value on the level list (type 1).
+    auto level = [s](const WorldRankEntry& e) { return e.roleId == s->Current().roleId ? s->RoleLevel() : e.level; };
+    Add<game::RankReq>(routes, 0xD130, "shops", [s, world, level](const game::RankReq& req) {
         for (const WorldRank& rank : world->ranks) {
             if (rank.rankType != req.getRankType()) continue;
             std::vector<peers::shop::Entry> entries;
-            for (const WorldRankEntry& e : rank.entries) entries.push_back({e.roleId, e.name, e.heroNo, e.level, e.param, e.perMax});
-            return Replies{{0xD131, peers::shop::Ranks(rank.rankType, entries, rank.myRank, rank.myParam, rank.myPerMax)}};
+            for (const WorldRankEntry& e : rank.entries) entries.push_back({e.roleId, e.name, e.heroNo, level(e), e.param, e.perMax});
+            const int64_t myParam = rank.rankType == 1 ? s->RoleLevel() : rank.myParam;
+            return Replies{{0xD131, peers::shop::Ranks(rank.rankType, entries, rank.myRank, myParam, rank.myPerMax)}};
         }
         return Replies{{0xD131, peers::shop::Ranks(req.getRankType(), {}, 0, 0, 0)}};
     });
-    head(0xC031, [world] {
+    head(0xC031, [world, level] {
         std::vector<peers::shop::Entry> entries;
-        for (const WorldRankEntry& e : world->mutualRank) entries.push_back({e.roleId, e.name, e.heroNo, e.level, e.param, 0});
+        for (const WorldRankEntry& e : world->mutualRank) entries.push_back({e.roleId, e.name, e.heroNo, level(e), e.param, 0});
         return Replies{{0xC032, peers::shop::MutualRanks(entries, world->mutualMyRank, world->mutualMyValue)}};
     });
 }
