@@ -50,6 +50,7 @@
 #include "city/NpcClick.h"
 #include "features/shop/GoldBuyReceiver.h"
 #include "features/shop/GoldBuySender.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "model/RedDotData.h"
 #include "protocol/role/RoleMsgReceiver.h"
 #include "platform/widgets/UIButton.h"
@@ -1029,39 +1030,83 @@ TEST_F(HudPeerTest, AChannelLineShowsInThePreviewAndATeamLineTapAsksToJoin) {
     EXPECT_TRUE(ChatMsgReceiver::hasNewP);
 }
 
-TEST_F(HudPeerTest, StaminaIsBoughtThroughThePlusButtonTheOfferAndOkOnce) {
-    auto bought = std::make_shared<GoldBuyResp>();
-    bought->setResult(1);
-    bought->setBuyType(2);
-    bought->setSourceType(3);  // stamina
-    bought->setSourceChange(120);
-    peer.OnMessage(SM::SERVER_BUY_GoldHand_REQ, SM::SERVER_BUY_GoldHand_RESP, bought);
+// Stamina and energy bought as the player buys them: the plus button, the offer, OK twice before
+// the answer and one request; then what the answer credits, on the HUD's label, the day's count
+// up by one and the next purchase offered at its price. Each answer's resource pair is applied
+// whatever was bought: the stamina purchase's names the stamina gained, the energy purchase's the
+// gold paid, its energy coming in the server's own push after the answer.
+TEST_F(HudPeerTest, StaminaAndEnergyAreBoughtThroughThePlusButtonsTheOfferAndOkOnce) {
+    const std::string tip = "UI Root/Camera/GoldBuyTip/RealPanel/";
+    struct Case {
+        const char* what;
+        uint8_t buyType;
+        const char* plus;
+        void (*ok)(std::any);       // the offer's OK
+        const char* gainKey;
+        int32_t gain, price, nextPrice;
+        int made;                   // today's purchases before this one (allowance 3 and 4 at VIP 3)
+        int offeredAs;              // the offer's count: the stamina's the purchases made, the energy's this one's ordinal
+        uint8_t sourceType;         // the answer's resource pair
+        int32_t sourceChange;
+        int32_t pushedEnergy;       // 0: no push
+        const char* label;          // the HUD label that shows the credit
+        std::string shown;          // what it then shows, or a part of it
+    };
+    const Case cases[] = {
+        {"stamina", 2, "ButtonAddSp", &MainUIPanel::DoBuyThew, "buy_thew_tip2", 120, 100, 200, 1, 1, 3, 120, 0, "TopLeft/Head/LabelSp", "[ffe14f]220["},
+        {"energy", 4, "ButtonAddEnergy", &CommonUtilsPrompts::DoBuyEnergy, "buy_energy_tip2", 60, 50, 100, 0, 1, 2, -50, 60, "Top/MoneyBar/Gold/LabelGold", "4950"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.mgr().CloseUI("GoldBuyTip");
+        world.Step();
+        const size_t sent = Count(SM::SERVER_BUY_GoldHand_REQ);
+        auto bought = std::make_shared<GoldBuyResp>();
+        bought->setResult(1);
+        bought->setBuyType(c.buyType);
+        bought->setSourceType(c.sourceType);
+        bought->setSourceChange(c.sourceChange);
+        peer.OnMessage(SM::SERVER_BUY_GoldHand_REQ, SM::SERVER_BUY_GoldHand_RESP, bought);
+        const int allowance = c.buyType == 2 ? 3 : 4;
+        auto made = [&] {
+            const QueryRoleInfoResp& info = *RoleData::Instance().get_RoleInfoResp();
+            return int{c.buyType == 2 ? info.getBuySpTime() : info.getBuyEnergyTime()};
+        };
+        ASSERT_EQ(made(), c.made);
 
-    ASSERT_TRUE(world.Tap(Hud("TopLeft/Head/ButtonAddSp")));
-    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GoldBuyTip") != nullptr; }));
-    const std::string tip = "UI Root/Camera/GoldBuyTip/";
-    EXPECT_EQ(world.LabelText(tip + "RealPanel/GoldSp/Label1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"100"}));
-    EXPECT_EQ(world.LabelText(tip + "RealPanel/Label3"), XmlFile::Instance().GetText("buy_thew_tip2", {"120"}));
-    EXPECT_EQ(world.LabelText(tip + "RealPanel/Label4"), XmlFile::Instance().GetText("buy_times_tip", {"1", "3"}));
-    // OK twice before the reply: one request.
-    MainUIPanel::DoBuyThew({});
-    MainUIPanel::DoBuyThew({});
-    ASSERT_TRUE(RunUntil([&] { return RoleData::Instance().get_RoleDetail()->getSp() == 220; }));
-    EXPECT_EQ(Count(SM::SERVER_BUY_GoldHand_REQ), 1u);
-    EXPECT_EQ(Payload(SM::SERVER_BUY_GoldHand_REQ),
-              Cat({ClientHead(kOwnId, SM::SERVER_BUY_GoldHand_REQ), Wire().u8(2).u8(0).b}));
-    EXPECT_NE(world.LabelText(Hud("TopLeft/Head/LabelSp")).find("[ffe14f]220["), std::string::npos)
-        << world.LabelText(Hud("TopLeft/Head/LabelSp"));
-    EXPECT_TRUE(GoldBuyInfo::CanBuy());
-    EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getBuySpTime(), 2);
-
-    // The second purchase of the day is offered next.
-    world.mgr().CloseUI("GoldBuyTip");
-    world.Step();
-    ASSERT_TRUE(world.Tap(Hud("TopLeft/Head/ButtonAddSp")));
-    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GoldBuyTip") != nullptr; }));
-    EXPECT_EQ(world.LabelText(tip + "RealPanel/GoldSp/Label1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"200"}));
-    EXPECT_EQ(world.LabelText(tip + "RealPanel/Label4"), XmlFile::Instance().GetText("buy_times_tip", {"2", "3"}));
+        ASSERT_TRUE(world.Tap(Hud("TopLeft/Head/") + c.plus));
+        ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GoldBuyTip") != nullptr; }));
+        const XmlFile& texts = XmlFile::Instance();
+        EXPECT_EQ(world.LabelText(tip + "GoldSp/Label1"), texts.GetText("buy_SpAndEnergy", {std::to_string(c.price)}));
+        EXPECT_EQ(world.LabelText(tip + "Label3"), texts.GetText(c.gainKey, {std::to_string(c.gain)}));
+        EXPECT_EQ(world.LabelText(tip + "Label4"),
+                  texts.GetText("buy_times_tip", {std::to_string(c.offeredAs), std::to_string(allowance)}));
+        // OK twice before the answer: one request.
+        c.ok({});
+        c.ok({});
+        ASSERT_TRUE(RunUntil([&] { return made() == c.made + 1; }));
+        if (c.pushedEnergy) {
+            auto push = std::make_shared<NotifyRefEgResp>();
+            push->setEnergy(c.pushedEnergy);
+            push->setRefFlag(1);
+            Push(SM::SERVER_UPDATE_EG_RESP, push);
+            ASSERT_TRUE(RunUntil([&] { return RoleData::Instance().get_RoleDetail()->getEnergy() == c.pushedEnergy; }));
+            EXPECT_NE(world.LabelText(Hud("TopLeft/Head/LabelEnergy")).find("[ffe14f]" + std::to_string(c.pushedEnergy) + "["),
+                      std::string::npos);
+        }
+        EXPECT_EQ(Count(SM::SERVER_BUY_GoldHand_REQ), sent + 1);
+        Bytes request;
+        for (const auto& r : peer.received())
+            if (r.id == SM::SERVER_BUY_GoldHand_REQ) request = r.payload;
+        EXPECT_EQ(request,
+                  Cat({ClientHead(kOwnId, SM::SERVER_BUY_GoldHand_REQ), Wire().u8(c.buyType).u8(0).b}));
+        const std::string label = world.LabelText(Hud(c.label));
+        EXPECT_NE(label.find(c.shown), std::string::npos) << label;
+        EXPECT_TRUE(GoldBuyInfo::CanBuy());
+        EXPECT_EQ(world.LabelText(tip + "GoldSp/Label1"), texts.GetText("buy_SpAndEnergy", {std::to_string(c.nextPrice)}));
+        EXPECT_EQ(world.LabelText(tip + "Label4"),
+                  texts.GetText("buy_times_tip", {std::to_string(c.made + 1), std::to_string(allowance)}));
+    }
 }
 
 // The plus buttons' checks in their order, each from a fresh state.

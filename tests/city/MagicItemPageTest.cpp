@@ -267,7 +267,7 @@ TEST_F(MagicItemPageTest, TheSuitCountHoldsTheShownItemOnceAndTheSpecialLinesSho
     EXPECT_EQ(world.LabelText(P("EqPanel/Lv")), "[42240b]1");
     // The flag's special attribute at 0 is in effect anywhere: ": " after the name.
     EXPECT_EQ(panel->GetSingleAttriStr(1, *BagItemData::Instance().GetMagicById(31)),
-              "[0065c4]物防: 20[-]\n[0065c4]法防: 20[-]\n[0065c4]闪避: 12（部位装备强化到0级生效）[-]");
+              "[0065c4]物防: 20[-]\n[0065c4]法防: 16[-]\n[0065c4]闪避: 12（部位装备强化到0级生效）[-]");
     EXPECT_EQ(panel->GetSingleAttriStr(1, *BagItemData::Instance().GetMagicById(30)),
               "[0065c4]生命: 200[-]\n[4e4e4e]抗暴:0.5（部位装备精炼到1级生效）[-]");
 }

@@ -295,12 +295,13 @@ TEST_F(MagicPanelTest, TotalsAddBaseAndGrowthSpecialsInEffectSuitsAndSkillsOnce)
         {"a refine special without equipment of the type", false, piecePos, {{kMirror, 1}}, "生命: 200"},
         {"with the piece refined to 1: 0.5", true, piecePos, {{kMirror, 1}}, "生命: 200\n抗暴: 0.5"},
         {"the piece on another position counts not", true, piecePos + 1, {{kMirror, 1}}, "生命: 200"},
-        {"a special at 0 counts without equipment: 12", false, piecePos, {{kFlag, 1}}, "闪避: 12\n物防: 20\n法防: 20"},
+        {"a special at 0 counts without equipment: 12", false, piecePos, {{kFlag, 1}}, "闪避: 12\n物防: 20\n法防: 16"},
+        {"each defence grows by its own step", false, piecePos, {{kFlag, 3}}, "闪避: 12\n物防: 28\n法防: 22"},
         {"a strengthen special of 10 against strengthen 4", true, piecePos, {{kTiger, 1}}, "物攻: 30"},
         {"a suit of three over a core row", false, piecePos, {{kDragon, 1}, {kFlag, 1}, {kSeal, 1}},
-         "生命: 300\n物攻: 120\n闪避: 12\n物防: 20\n法防: 20\n" + guard3},
+         "生命: 300\n物攻: 120\n闪避: 12\n物防: 20\n法防: 16\n" + guard3},
         {"a suit of two", false, piecePos, {{kDragon, 1}, {kFlag, 1}},
-         "物攻: 50\n闪避: 12\n物防: 20\n法防: 20\n" + MagicPanel::GetSkillDesStr(kGuardSkill, 2)},
+         "物攻: 50\n闪避: 12\n物防: 20\n法防: 16\n" + MagicPanel::GetSkillDesStr(kGuardSkill, 2)},
         {"nothing", false, piecePos, {}, ""},
     };
     MagicPanel* panel = Open({});

@@ -158,7 +158,7 @@ TEST_F(MagicRoadTest, TheCitysQueryFillsTheScreenAndOneKeyEquipRedrawsItAfterThe
     // Dragon 50 + 8, art 40 magic attack, flag 20 / 20 and its special of 12; suit 2 holds two
     // (dragon, flag): the guard skill at 2.
     const std::string guard = MagicPanel::GetSkillDesStr(31000901, 2);
-    EXPECT_EQ(world.LabelText(totals), "物攻: 58\n法攻: 40\n闪避: 12\n物防: 20\n法防: 20\n" + guard);
+    EXPECT_EQ(world.LabelText(totals), "物攻: 58\n法攻: 40\n闪避: 12\n物防: 20\n法防: 16\n" + guard);
     EXPECT_EQ(BagItemData::Instance().GetMagicById(901)->getPosition(), 0) << "the tiger back to the spares";
     EXPECT_EQ(HeroData::Instance().GetHeroInfoRe(1)->getFightValue(), 5075);
 }

@@ -286,6 +286,36 @@ TEST_F(MainUIPanelTest, TheFightValueShowsItsDigitsAndKeepsTheFullValue) {
     EXPECT_EQ(hud->GetLastFightValue(), 123456789);
 }
 
+// A full line-up: every place from 1 to 5 counts, the fifth as well, wherever the formation lists
+// it; the companion at place 6 does not.
+TEST_F(MainUIPanelTest, TheFightValueIsTheWholeLineUpsTotal) {
+    Hero()->setFightValue(100000);
+    HeroData::FightDeployList line{std::make_shared<FightDeployRe>(1, uint8_t(1))};
+    const std::pair<int16_t, int32_t> others[] = {{2, 20000}, {6, 7000000}, {3, 3000}, {4, 400}, {5, 5}};
+    for (auto [place, value] : others) {
+        auto info = std::make_shared<HeroInfoRe>();
+        info->setHeroId(10 + place);
+        info->setHeroNo(30000002);
+        info->setDeployStatus(place);
+        info->setFightValue(value);
+        auto hero = std::make_shared<HeroDetailRe>();
+        hero->setHeroId(10 + place);
+        hero->setHeroInfo(info);
+        HeroData::Instance().GetHeroDic().Add(10 + place, hero);
+        line.push_back(std::make_shared<FightDeployRe>(10 + place, static_cast<uint8_t>(place)));
+    }
+    HeroData::Instance().set_FightHeros(line);
+
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    std::string shown;
+    for (int k = 1; k <= 7; ++k)
+        if (Active("TopLeft/Head/FightValue/123405/" + std::to_string(k)))
+            shown += Sprite("TopLeft/Head/FightValue/123405/" + std::to_string(k));
+    EXPECT_EQ(shown, "123405");
+    EXPECT_EQ(hud->GetLastFightValue(), 123405);
+}
+
 // The task box's highlight changes only at depth changes: the HUD's opening comes before the box
 // found its parts, and the box's start leaves the highlight as the prefab has it (off).
 TEST_F(MainUIPanelTest, APanelOverTheHudHidesItsEffectsUntilItCloses) {

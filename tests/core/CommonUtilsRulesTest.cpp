@@ -302,6 +302,48 @@ TEST_F(RulesTest, AGainedPieceForAnEmptyOrWeakerSlotJoinsTheOfferOnce) {
     EXPECT_FALSE(CommonUtilsEquipRules::CheckTypeExistInTypeList(2));
 }
 
+// The edge of "better" as the player meets it: a gained body piece of grade 4 (worth 160) against
+// what the main hero wears there. Of the same grade only a higher fight value is better; an equal
+// one would change nothing, so neither the offer after the gain nor the one-key search names it.
+TEST_F(RulesTest, AnEqualFightValueIsNeitherOfferedNorPickedByTheOneKeySearch) {
+    XmlFile::Instance().AddEquipInfo(Row(3600401, 2, 4));
+    XmlFile::Instance().AddEquipInfo(Row(3600402, 2, 4));
+    XmlFile::Instance().AddEquipInfo(Row(3600301, 2, 3));
+    XmlFile::Instance().AddEquipInfo(Row(3600501, 2, 5));
+    ASSERT_EQ(CommonUtilsEquipRules::CalcEquipFightValue(3600401), 160);
+    engine::GameObject::Create("UserGuide")->AddComponent<UserGuide>()->SetProgress(44, {44});
+    auto& types = AdvancedEquipTipData::get_TypeList();
+    struct Case {
+        const char* what;
+        int32_t wornNo;
+        int32_t wornValue;
+        bool better;
+    };
+    const Case cases[] = {
+        {"the same grade and an equal value", 3600402, 160, false},
+        {"the same grade and one less", 3600402, 159, true},
+        {"a higher grade worn, whatever its value", 3600501, 0, false},
+        {"a lower grade worn, whatever its value", 3600301, 9999, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        types.clear();
+        mainHero->setEquipList({Piece(10, c.wornNo, c.wornValue)});
+        Bag({Piece(21, 3600401, 160)});  // the gained piece, its value as the server reckons it
+
+        EXPECT_EQ(CommonUtilsEquipRules::CompareEquipVsHeroEquiped(3600401), c.better);
+        EXPECT_EQ(types, c.better ? std::vector<std::string>{"2"} : std::vector<std::string>{});
+        EXPECT_EQ(CommonUtilsRules::CheckAdvancedEquipThanHeroEquiped(true, nullptr), c.better ? "21" : "");
+        CommonUtilsRules::GetAdvancedEquip(&types);
+        engine::Transform* offer = world.mgr().GetOpenUI("AdvancedEquipPanel");
+        ASSERT_EQ(offer != nullptr, c.better);
+        if (!offer) continue;
+        EXPECT_EQ(offer->gameObject()->GetComponent<AdvancedEquipPanel>()->ids(), std::vector<std::string>{"21"});
+        world.mgr().CloseUI("AdvancedEquipPanel");
+        world.Step();
+    }
+}
+
 TEST_F(RulesTest, TheOfferOpensOnlyAfterTheTutorialsEnd) {
     XmlFile::Instance().AddEquipInfo(Row(3600501, 2, 5));
     XmlFile::Instance().AddEquipInfo(Row(3600601, 6, 1));

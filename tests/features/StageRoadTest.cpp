@@ -502,7 +502,14 @@ TEST_F(StageDetailTest, AnEliteStageWithoutChallengesBuysAResetAtTheNextPrice) {
     EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "重置");
     EXPECT_FALSE(Shown(std::string(kDetail) + "FuncButton/ButtonFiveSweep"));
     EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "0");
-    peer.OnMessage(SM::SERVER_RESET_CANFIGHTNUM_REQ, SM::SERVER_RESET_CANFIGHTNUM_RESP, peers::stage::ResetReply(2));
+    auto reset = peers::stage::ResetReply(2);
+    reset->setSourceType(2);  // the gold paid
+    reset->setSourceChange(-100);
+    peer.OnMessage(SM::SERVER_RESET_CANFIGHTNUM_REQ, SM::SERVER_RESET_CANFIGHTNUM_RESP, reset);
+    const std::shared_ptr<QueryRoleInfoResp> kept = RoleData::Instance().get_RoleInfoResp();
+    auto info = std::make_shared<QueryRoleInfoResp>();
+    info->setCoin(500);
+    RoleData::Instance().set_RoleInfoResp(info);
     ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
     world.Step();
     EXPECT_EQ(DialogText(), "是否花费100元宝重置3次挑战？");  // the second price: one reset bought
@@ -512,6 +519,8 @@ TEST_F(StageDetailTest, AnEliteStageWithoutChallengesBuysAResetAtTheNextPrice) {
               Cat({ClientHead(kOwnId, SM::SERVER_RESET_CANFIGHTNUM_REQ), Wire().u8(2).i32(1).i32(20101).b}));
     ASSERT_TRUE(RunUntil([&] { return record->getGoldNum() == 2; }));
     EXPECT_EQ(record->getCanFightNum(), 3);
+    EXPECT_EQ(info->getCoin(), 400);
+    RoleData::Instance().set_RoleInfoResp(kept);
     EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "3");
     EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "扫荡");
     // All resets used: the tip.

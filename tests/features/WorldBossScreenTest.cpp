@@ -32,6 +32,8 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
+#include "model/RoleData.h"
+#include "net/records/RoleRecords.h"
 
 namespace game::world_boss_screen_test {
 namespace {
@@ -225,8 +227,14 @@ TEST_F(WorldBossScreen, AResetDuringTheCountDownAllowsOneChallengeAtOnce) {
     WorldBossUIPanel* screen = Open(s);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(Counting());
+    const std::shared_ptr<QueryRoleInfoResp> kept = RoleData::Instance().get_RoleInfoResp();
+    auto info = std::make_shared<QueryRoleInfoResp>();
+    info->setCoin(500);
+    RoleData::Instance().set_RoleInfoResp(info);
     ASSERT_TRUE(world.Tap(std::string(kPanel) + "Info/ResetButton"));
     ASSERT_TRUE(RunUntil([&] { return !Counting(); }));
+    EXPECT_EQ(info->getCoin(), 480) << "the reset's 20 gold paid";
+    RoleData::Instance().set_RoleInfoResp(kept);
     EXPECT_EQ(Bodies(0xD126), (std::vector<Bytes>{{}})) << "head only";
     EXPECT_FALSE(Shown("Info/ResetButton"));
     EXPECT_FALSE(Shown("Info/ChallengeTime"));

@@ -341,6 +341,7 @@ TEST_F(ReceiverTest, HeroRepliesChangeTheHeroThenTheOpenScreensInTheirOrder) {
     EXPECT_EQ(starPanel->after, HeroData::Instance().GetHeroInfoRe(8));
     EXPECT_NE(starPanel->after, before);
     EXPECT_EQ(starPanel->after->getFightValue(), 5100);
+    EXPECT_EQ(Silver(), -200) << "the star-up's 300 silver paid";
 
     // Awakening: the slots emptied, the result screen handed the record from before.
     auto piece = std::make_shared<EquipDetailRe>();
@@ -354,6 +355,7 @@ TEST_F(ReceiverTest, HeroRepliesChangeTheHeroThenTheOpenScreensInTheirOrder) {
     engine::Transform* awaken = world.mgr().GetOpenUI("AwakeningResultUIPanel");
     ASSERT_TRUE(awaken);
     EXPECT_EQ(awaken->gameObject()->GetComponent<AwakeningResultUIPanel>()->before, before);
+    EXPECT_EQ(Silver(), -500) << "the awakening's 300 silver paid";
 
     // Closeness: a rise of points only refreshes the progress; a level rise the whole tab (of
     // the hero the screen shows; a reply for another hero leaves the screen).
