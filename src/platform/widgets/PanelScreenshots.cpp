@@ -132,7 +132,7 @@ bool PanelScreenshots::Settled(const UIPanel& panel) {
 
 bool PanelScreenshots::Entering() {
     for (UIPanel* p : UIPanel::list()) {
-        if (!p->gameObject()->activeInHierarchy()) continue;
+        if (!p->gameObject()->activeInHierarchy() || !IsScreen(*p)) continue;
         for (UITweener* tw : p->gameObject()->GetComponents<UITweener>())
             if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
     }

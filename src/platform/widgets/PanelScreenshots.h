@@ -136,8 +136,8 @@ public:
     static std::string FileName(std::string_view objectName);
     // Whether nothing animates the panel's look: see above.
     static bool Settled(const UIPanel& panel);
-    // Whether an open panel itself (its own object) moves, scales or fades in a one-shot tween:
-    // a screen sliding in or out, which ends by itself.
+    // Whether an open screen itself (its panel's own object) moves, scales or fades in a one-shot
+    // tween: a screen sliding in or out, which ends by itself.
     static bool Entering();
     // Whether another screen drawn after the panel covers the whole screen: see above.
     static bool Covered(const UIPanel& panel);
