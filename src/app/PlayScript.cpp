@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iomanip>
 #include <sstream>
 
 #include "net/Client.h"
@@ -48,12 +47,35 @@ bool IsViewTarget(const std::string& target) {
     return target.rfind(kViewPrefix, 0) == 0;
 }
 
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    // A word in double quotes may hold spaces (a text to type).
-    for (std::string w; in >> std::quoted(w);) words.push_back(w);
-    return words;
+// The words of a step: split at spaces and tabs; a word that starts with a double quote runs to
+// the next one and may hold spaces (a target "Panel/Scroll View/Item", a text to type), a
+// backslash in it taking the next character as it is (\" a quote, \\ a backslash). False when
+// a quote is not closed before the line ends.
+bool Words(const std::string& line, std::vector<std::string>& words) {
+    words.clear();
+    size_t at = 0;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (true) {
+        while (at < line.size() && blank(line[at])) ++at;
+        if (at == line.size()) return true;
+        std::string word;
+        if (line[at] == '"') {
+            for (++at;; ++at) {
+                if (at == line.size()) return false;
+                if (line[at] == '\\' && at + 1 < line.size()) {
+                    word += line[++at];
+                } else if (line[at] == '"') {
+                    ++at;
+                    break;
+                } else {
+                    word += line[at];
+                }
+            }
+        } else {
+            while (at < line.size() && !blank(line[at])) word += line[at++];
+        }
+        words.push_back(std::move(word));
+    }
 }
 
 std::optional<double> Seconds(const std::string& text) {
@@ -226,17 +248,32 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        // "#" starts a comment where a word starts, so "view:#12" keeps its tag.
-        size_t hash = line.find('#');
-        while (hash != std::string::npos && hash > 0 && line[hash - 1] != ' ' && line[hash - 1] != '\t')
-            hash = line.find('#', hash + 1);
+        // "#" starts a comment where a word starts outside quotes, so "view:#12" keeps its tag
+        // and a quoted text its "#".
+        size_t hash = std::string::npos;
+        for (size_t i = 0, quoteAt = std::string::npos; i < line.size() && hash == std::string::npos; ++i) {
+            const bool wordStart = i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t';
+            if (quoteAt != std::string::npos) {
+                if (line[i] == '\\') ++i;
+                else if (line[i] == '"') quoteAt = std::string::npos;
+            } else if (line[i] == '"' && wordStart) {
+                quoteAt = i;
+            } else if (line[i] == '#' && wordStart) {
+                hash = i;
+            }
+        }
         std::string body = line.substr(0, hash);
-        std::vector<std::string> w = Words(body);
-        if (w.empty()) continue;
         auto bad = [&](const std::string& why) {
             if (error) *error = Printable(name + ":" + std::to_string(number) + ": " + why + ": " + line);
             return std::nullopt;
         };
+        std::vector<std::string> w;
+        if (!Words(body, w))
+            return bad("a quote (\") is not closed: a target or text that holds a space is put between two quotes");
+        if (w.empty()) continue;
+        // More words than the step takes, or a word that is no time-out where one may stand: a
+        // target holding a space that was not quoted reads as two words.
+        const std::string quoteHint = " (a target that holds a space is quoted: \"Panel/Scroll View/Item\")";
         Step step;
         step.line = number;
         step.text = body.substr(body.find_first_not_of(" \t"));
@@ -254,47 +291,56 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             if (w.size() < 2 || w.size() > 3)
                 return bad(w[0] +
                            (w[0] == "scene" ? " needs a scene name" : w[0] == "open" ? " needs a panel name" : " needs a target") +
-                           " and at most a time-out");
+                           " and at most a time-out" + (w.size() > 3 ? quoteHint : std::string()));
             step.kind = w[0] == "wait"     ? Step::Kind::Wait
                         : w[0] == "tap"    ? Step::Kind::Tap
                         : w[0] == "scene"  ? Step::Kind::Scene
                         : w[0] == "open"   ? Step::Kind::Open
                                            : Step::Kind::Closed;
             step.target = w[1];
-            if (!timeOut(2)) return bad("the time-out is not a number of seconds");
+            if (!timeOut(2)) return bad("the time-out is not a number of seconds" + quoteHint);
         } else if (w[0] == "type") {
             if (w.size() < 3 || w.size() > 4)
-                return bad("type needs a target, one text (quote a text with spaces) and at most a time-out");
+                return bad("type needs a target, one text (quote a text with spaces) and at most a time-out" +
+                           (w.size() > 4 ? quoteHint : std::string()));
             step.kind = Step::Kind::Type;
             step.target = w[1];
             step.typed = w[2];
-            if (!timeOut(3)) return bad("the time-out is not a number of seconds");
+            if (!timeOut(3)) return bad("the time-out is not a number of seconds" + quoteHint);
         } else if (w[0] == "text") {
             if (w.size() < 3 || w.size() > 4)
-                return bad("text needs a target, the text its label shows (quote a text with spaces) and at most a time-out");
+                return bad("text needs a target, the text its label shows (quote a text with spaces) and at most a time-out" +
+                           (w.size() > 4 ? quoteHint : std::string()));
             if (IsViewTarget(w[1])) return bad("text reads the labels of the game, not device views");
             step.kind = Step::Kind::Text;
             step.target = w[1];
             step.typed = w[2];
-            if (!timeOut(3)) return bad("the time-out is not a number of seconds");
+            if (!timeOut(3)) return bad("the time-out is not a number of seconds" + quoteHint);
         } else if (w[0] == "key") {
-            if (w.size() < 3 || w.size() > 4) return bad("key needs a target, a key and at most a time-out");
+            if (w.size() < 3 || w.size() > 4)
+                return bad("key needs a target, a key and at most a time-out" + (w.size() > 4 ? quoteHint : std::string()));
             if (IsViewTarget(w[1])) return bad("key presses keys on objects of the game, not device views");
-            if (!KeyNamed(w[2])) return bad("unknown key \"" + w[2] + "\" (return, enter, escape, backspace, tab, space)");
+            if (!KeyNamed(w[2]))
+                return bad("unknown key \"" + w[2] + "\" (return, enter, escape, backspace, tab, space)" +
+                           (w.size() > 3 ? quoteHint : std::string()));
             step.kind = Step::Kind::Key;
             step.target = w[1];
             step.typed = w[2];
-            if (!timeOut(3)) return bad("the time-out is not a number of seconds");
+            if (!timeOut(3)) return bad("the time-out is not a number of seconds" + quoteHint);
         } else if (w[0] == "drag") {
-            if (w.size() < 3 || w.size() > 4) return bad("drag needs the object dragged, the object dropped on and at most a time-out");
+            if (w.size() < 3 || w.size() > 4)
+                return bad("drag needs the object dragged, the object dropped on and at most a time-out" +
+                           (w.size() > 4 ? quoteHint : std::string()));
             if (IsViewTarget(w[1]) || IsViewTarget(w[2])) return bad("drag moves objects of the game, not device views");
             step.kind = Step::Kind::Drag;
             step.target = w[1];
             step.typed = w[2];
-            if (!timeOut(3)) return bad("the time-out is not a number of seconds");
+            if (!timeOut(3)) return bad("the time-out is not a number of seconds" + quoteHint);
         } else if (w[0] == "hold") {
             auto held = w.size() == 3 ? Seconds(w[2]) : std::nullopt;
-            if (!held) return bad("hold needs a target and one number of seconds to hold it");
+            if (!held)
+                return bad("hold needs a target and one number of seconds to hold it" +
+                           (w.size() > 2 ? quoteHint : std::string()));
             if (IsViewTarget(w[1])) return bad("hold presses objects of the game, not device views");
             step.kind = Step::Kind::Hold;
             step.target = w[1];
@@ -310,7 +356,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             step.kind = Step::Kind::Console;
             for (size_t k = 1; k < w.size(); ++k) step.typed += (k > 1 ? " " : "") + w[k];
         } else if (w[0] == "list") {
-            if (w.size() > 2) return bad("list needs at most one target");
+            if (w.size() > 2) return bad("list needs at most one target" + quoteHint);
             step.kind = Step::Kind::List;
             if (w.size() == 2) step.target = w[1];
         } else if (w[0] == "shot") {
@@ -328,26 +374,34 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
 const char* const PlayScript::kGrammar =
     "  wait TARGET [SECONDS]       until TARGET is there (time-outs default to 30 s)\n"
     "  text TARGET TEXT [SECONDS]  until TARGET's label shows TEXT (\"...\" for spaces), colour codes left out\n"
-    "  tap TARGET [SECONDS]        once TARGET is shown, enabled, still and not covered, press and release it;\n"
+    "  tap TARGET [SECONDS]        once TARGET is shown, enabled, still and not covered (and no open screen\n"
+    "                              comes in as a whole), press and release it;\n"
     "                              covered: the interface's hit test at its centre finds something a\n"
     "                              finger's press would reach instead (a full screen's background\n"
     "                              takes the presses on its area, so a tap beneath it fails)\n"
-    "  type TARGET TEXT [SECONDS]  tap an input field, type TEXT (\"...\" for spaces) and press done\n"
+    "  type TARGET TEXT [SECONDS]  tap an input field, type TEXT (\"...\" for spaces) and press done; a field\n"
+    "                              that takes its text from a device field the tap brings up (the phone's\n"
+    "                              input bar, view:#1325) is typed through that field\n"
     "  key TARGET KEY [SECONDS]    tap TARGET, then press KEY on it (return, enter, escape, backspace, tab, space)\n"
     "  drag FROM TO [SECONDS]      press on FROM, move onto TO and release there\n"
     "  hold TARGET HELD            press TARGET for HELD seconds of game time\n"
     "  seconds N                   let N seconds of game time pass\n"
-    "  shot NAME                   a picture named NAME once the screen has settled\n"
+    "  shot NAME                   a picture named NAME once the screen has settled and the replies\n"
+    "                              it asked for have come and been drawn\n"
     "  scene NAME [SECONDS]        until the scene NAME is active\n"
     "  closed TARGET [SECONDS]     until TARGET is gone\n"
     "  open PANEL [SECONDS]        open a panel by name, for screens no button reaches\n"
     "  console TEXT                send TEXT to the game server as a console command\n"
-    "  list [TARGET]               log every object a step can name (below TARGET)\n"
+    "  list [TARGET]               log every object a step can name (below TARGET; without one also\n"
+    "                              the device views on screen: view:#TAG KIND \"TEXT\")\n"
     "  TARGET: an open panel's name, a path below it (\"MainUIPanel/BottomRight/BottomFunc/4\"),\n"
-    "  a path from a scene's root object, or \"view:<id|#tag|text>\" for a device view;\n"
-    "  \"#\" starts a comment.\n";
+    "  a path from a scene's root object, or \"view:<id|#tag|text>\" for a device view. A target\n"
+    "  or text that holds a space goes between double quotes (\"ShopUIPanel/RealPanel/Scroll View/06\";\n"
+    "  \\\" and \\\\ inside); a quote left open is an error. SECONDS, N and HELD: seconds, 0 or more,\n"
+    "  decimals allowed. \"#\" where a word starts outside quotes starts a comment.\n";
 
 std::string PlayScript::CurrentLine() const {
+    if (state_ == State::Running && endStarted_) return kEndLine;
     if (state_ != State::Running || next_ >= steps_.size()) return {};
     return "line " + std::to_string(steps_[next_].line) + ": " + steps_[next_].text;
 }
@@ -395,6 +449,7 @@ std::vector<std::string> PlayScript::Targets(const engine::GameObject* root, boo
 
 void PlayScript::Finish() {
     started_ = false;
+    releasedAt_ = -1.0;
     pressHeldSince_ = -1.0;
     pressed_ = false;
     released_ = false;
@@ -466,9 +521,30 @@ bool PlayScript::ReadyToPress(engine::GameObject* go, const engine::Vector2& at,
     return true;
 }
 
+bool PlayScript::ScreenSettled() {
+    // What a reply fills in shows in the frames after it is handled: the screen is calm a few
+    // frames in a row.
+    const bool calm = (!shotReady_ || shotReady_()) && device::RunLoop::RunningAnimations() == 0;
+    still_ = calm ? still_ + 1 : 0;
+    return still_ >= widgets::PanelScreenshots::kSteadyFrames;
+}
+
 PlayScript::State PlayScript::BeforeFrame() {
     while (state_ == State::Running) {
         if (next_ >= steps_.size()) {
+            // With pictures, the screen the script ends on is pictured once it has settled (as
+            // for a shot), unless the script ends with a shot of its own.
+            if (endShooter_ && !endShot_ && (steps_.empty() || steps_.back().kind != Step::Kind::Shot)) {
+                if (!endStarted_) {
+                    endStarted_ = true;
+                    still_ = 0;
+                    pacedStartedAt_ = engine::Time::pacedTimeAsDouble();
+                }
+                const bool settled = ScreenSettled();
+                if (!settled && engine::Time::pacedTimeAsDouble() - pacedStartedAt_ < kShotSettleSeconds) break;
+                endShot_ = true;
+                endShooter_();
+            }
             state_ = State::Done;
             engine::Debug::Log("play: " + name_ + " done");
             break;
@@ -482,14 +558,19 @@ PlayScript::State PlayScript::BeforeFrame() {
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.text);
         }
         const bool late = wall - startedAt_ > step.seconds;
-        // A press that could go in waits while a screen that opened is still settling, so its
-        // picture shows it at rest (a press may close it), for at most kFillTimeOut.
+        // A press that could go in waits while an open screen is still coming in or going out as
+        // a whole (a window sliding in does not yet cover what it will cover), pictured or not,
+        // and with pictures while a screen that opened is still settling, so its picture shows it
+        // at rest (a press may close it); for at most kFillTimeOut. Then the press is looked at
+        // again: what the screen covers now stops it.
         auto screenSettling = [&] {
-            if (!pressReady_ || pressReady_()) return false;
+            const bool entering = widgets::PanelScreenshots::Entering();
+            if (!entering && (!pressReady_ || pressReady_())) return false;
             const double paced = engine::Time::pacedTimeAsDouble();
             if (pressHeldSince_ < 0) pressHeldSince_ = paced;
             if (paced - pressHeldSince_ >= kFillTimeOut) return false;
-            why_ = "a screen that opened is still settling";
+            why_ = entering ? "a screen is still coming in" : "a screen that opened is still settling";
+            still_ = 0;
             return true;
         };
         // Not met in time: why, and what of the target's path there is.
@@ -501,14 +582,18 @@ PlayScript::State PlayScript::BeforeFrame() {
         };
         if (step.kind == Step::Kind::Shot) {
             // Without pictures too, so a script plays the same with and without them.
-            const bool settled = (!shotReady_ || shotReady_()) && device::RunLoop::RunningAnimations() == 0;
+            const bool settled = ScreenSettled();
             const bool capped = engine::Time::pacedTimeAsDouble() - pacedStartedAt_ >= kShotSettleSeconds;
             if (!settled && !capped) return state_;
             if (!settled)
                 engine::Debug::Log("play: line " + std::to_string(step.line) + ": not settled after " +
                                    std::to_string(static_cast<int>(kShotSettleSeconds)) + " s, shot as it stands");
-            if (shooter_) shooter_(step.typed);
-            else engine::Debug::Log("play: line " + std::to_string(step.line) + ": no screenshot folder, no picture");
+            if (shooter_) {
+                shooter_(step.typed);
+                engine::Debug::Log("play: line " + std::to_string(step.line) + ": pictured \"" + Printable(step.typed) + "\"");
+            } else {
+                engine::Debug::Log("play: line " + std::to_string(step.line) + ": no screenshot folder, no picture");
+            }
             Finish();
             continue;
         }
@@ -532,6 +617,8 @@ PlayScript::State PlayScript::BeforeFrame() {
                 for (int s : scenes)
                     for (engine::GameObject* go : rt.GetRootObjects(s))
                         for (std::string& l : Targets(go, true)) lines.push_back(std::move(l));
+                // The device views on screen over the game (an input bar, an SDK's screen).
+                for (const auto& listed : device::ViewDriver::Listing()) lines.push_back(Printable(listed.line));
             }
             for (const std::string& l : lines) engine::Debug::Log("play:   " + l);
             Finish();
@@ -569,6 +656,26 @@ PlayScript::State PlayScript::BeforeFrame() {
             if (!keyboard) {
                 why_ = "the tap opened no keyboard";
                 if (late) timedOut();
+                return state_;
+            }
+            // A field may take its text from a device field the keyboard brings up (the phone's
+            // input bar over the keyboard): the keys go where a finger's would, into the device
+            // field that has the keyboard once it has come in (for at most kFillTimeOut).
+            device::SystemKeyboard& system = device::SystemKeyboard::Instance();
+            const double paced = engine::Time::pacedTimeAsDouble();
+            if (releasedAt_ < 0) releasedAt_ = paced;
+            if ((system.moving() || device::RunLoop::RunningAnimations() > 0) && paced - releasedAt_ < kFillTimeOut) {
+                why_ = "the keyboard is still coming in";
+                return state_;
+            }
+            if (device::UIView* into = system.focusedView(); into && device::ViewDriver::IsVisible(*into)) {
+                const std::string name = device::ViewDriver::NameOf(*into);
+                system.Type(step.typed);
+                system.PressReturn();
+                engine::Debug::Log("play: line " + std::to_string(step.line) + ": typed into view:" +
+                                   Printable(name.empty() ? into->className() : name) + ", the " + into->className() +
+                                   " that " + Printable(step.target) + " takes its text from");
+                Finish();
                 return state_;
             }
             keyboard->text = step.typed;

@@ -15,14 +15,19 @@
 //                           the game, not views)
 //   type TARGET TEXT [SECONDS]  taps TARGET (an input field) as above, then types TEXT on the
 //                           keyboard the tap opened and presses its done key ("..." quotes a
-//                           TEXT with spaces); fails when no keyboard opens within the time-out
+//                           TEXT with spaces); fails when no keyboard opens within the time-out.
+//                           When the keyboard brings up a device field that takes the keys (the
+//                           phone's input bar, whose text the field takes), TEXT is typed there
+//                           once the keyboard is in (at most kFillTimeOut) and return pressed
 //   key TARGET KEY [SECONDS]  taps TARGET as above (an input field keeps its text and takes the
 //                           focus), then presses KEY on the selected object as a hardware
 //                           keyboard would: return, enter, escape, backspace, tab, space
 //   seconds N               lets N seconds of game time pass
 //   shot NAME               a picture of the whole screen named NAME once the open panels have
-//                           settled and no device view moves (at most kShotSettleSeconds; with
-//                           --screenshot-dir; without a shooter it waits the same, then is logged)
+//                           settled, the replies asked for have come and no device view moves,
+//                           for PanelScreenshots::kSteadyFrames frames in a row (at most
+//                           kShotSettleSeconds; with --screenshot-dir; without a shooter it waits
+//                           the same, then is logged)
 //   scene NAME [SECONDS]    until the scene NAME is loaded and active
 //   closed TARGET [SECONDS] until TARGET is no longer there (a panel closed, a button hidden)
 //   open PANEL [SECONDS]    opens the panel of that name through the panel manager (waiting for
@@ -32,9 +37,12 @@
 //                           any build; the local game server obeys "/gm drop" and "/gm silence
 //                           SECONDS" (docs/local-world.md). Fails when the connection is down
 //   list [TARGET]           logs every object a step can name now (below TARGET, or in every
-//                           open panel and the tappable ones of the scenes): its full path,
-//                           "tap" when a press reaches it, its widget and text or sprite
+//                           open panel and the tappable ones of the scenes, then the device
+//                           views on screen): its full path, "tap" when a press reaches it, its
+//                           widget and text or sprite ("view:#TAG KIND \"TEXT\"" for a view)
 //
+// A word that holds a space (a target, a text) is quoted: "Panel/Scroll View/Item"; \" and \\
+// inside; a quote left open is refused.
 // TARGET is an open panel's name ("LoginUIPanel"), a path below an open panel
 // ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
 // loaded scene; it is there when it is active in the hierarchy. A tap, drag, hold or type on an
@@ -44,7 +52,9 @@
 // closed, no panel it lies in filling, for at most kFillTimeOut) and not covered (the
 // interface's hit test at its centre finds it, an object it lies in, or one inside it: what a
 // finger's press there reaches; a full screen's background takes the presses on its area); a device
-// view over it takes the press as a finger's. An object of a scene outside the
+// view over it takes the press as a finger's. Before it presses it waits, for at most
+// kFillTimeOut, while an open screen comes in or goes out as a whole (PanelScreenshots::Entering)
+// and, with pictures, while a screen waits for its picture (SetPressReady), then looks again. An object of a scene outside the
 // interface (no collider, no widget: a mark on the world map's floor) is tapped where the scene's
 // main camera shows it once it stands still; one with a click listener (a city NPC) is clicked
 // through that listener, as the scene camera's event picking would. "view:<id|#tag|text>" names a
@@ -111,6 +121,11 @@ public:
     // Whether a press may go in now: false while a screen that opened is still settling for its
     // picture. A press waits for it at most kFillTimeOut, then goes in all the same.
     void SetPressReady(std::function<bool()> ready) { pressReady_ = std::move(ready); }
+    // Called once the last step has passed and the screen has settled (as for a `shot`, at most
+    // kShotSettleSeconds), unless the last step is a shot: the picture of the screen the script
+    // ends on. Meanwhile CurrentLine is kEndLine.
+    void SetEndShooter(std::function<void()> shooter) { endShooter_ = std::move(shooter); }
+    static constexpr const char* kEndLine = "the end of the script";
     // "line N: STEP" of the step running now ("" when none is).
     std::string CurrentLine() const;
     // "<file>:<line>: ..." when Failed.
@@ -129,6 +144,9 @@ private:
     void Finish();
     // Whether `go` is ready for a press now (see above); sets why_ when it is not.
     bool ReadyToPress(engine::GameObject* go, const engine::Vector2& at, bool checkHit);
+    // Whether the screen has settled for a picture: SetShotReady and no device animation for
+    // PanelScreenshots::kSteadyFrames calls in a row (still_ counts them).
+    bool ScreenSettled();
 
     std::string name_;
     std::vector<Step> steps_;
@@ -150,8 +168,12 @@ private:
     std::function<void(const std::string&)> shooter_;
     std::function<void()> beforeInput_;
     std::function<bool()> pressReady_;
+    std::function<void()> endShooter_;
+    bool endStarted_ = false;  // the last step passed; the end's picture is awaited
+    bool endShot_ = false;
     double pressHeldSince_ = -1.0;  // paced time since a ready press waits for the screen (-1: not)
     double pacedStartedAt_ = 0.0;   // paced time (engine::Time::pacedTimeAsDouble) the step started
+    double releasedAt_ = -1.0;      // paced time a type step's tap was released (-1: not yet)
 };
 
 }  // namespace app

@@ -56,6 +56,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/device/ViewDriver.h"
+#include "platform/engine/LogText.h"
 #include "sdk/LocalStoreSdk.h"
 #include "sdk/stats/SdkSettings.h"
 #include "platform/widgets/PanelScreenshots.h"
@@ -76,6 +77,7 @@ namespace {
 constexpr const char* kFirstScene = "Initialization";
 constexpr const char* kAppName = "client";
 constexpr const char* kLoadingPanel = "LoadingPanel";  // UIMgr's loading screen
+constexpr const char* kReceivers = "MessageReceiver";  // the first scene's kept object of reply receivers
 
 std::atomic<bool> gSignalled{false};
 
@@ -143,8 +145,9 @@ void PrintUsage(std::FILE* out) {
                  "                     before its last step (a signal, the game quitting, --frames)\n"
                  "  --keep-running     with --play: after a script that passed, run on until quit\n"
                  "  --dump-widgets     log every object a step can name in each panel that opens\n"
-                 "                     (full path, \"tap\" when a press reaches it), each picture\n"
-                 "                     of missing art, and the view tree of each device screen\n"
+                 "                     (full path, \"tap\" when a press reaches it), each device\n"
+                 "                     view that comes on screen (\"view:#TAG KIND \"TEXT\"\"), each\n"
+                 "                     picture of missing art, and the view tree of each device screen\n"
                  "  --help             this text\n"
                  "Play script steps, one a line:\n"
                  "%s"
@@ -405,6 +408,17 @@ public:
                     engine::Debug::Log("client:   " + line);
         }
         open_ = std::move(now);
+        if (dump_) {
+            // The device views that came on screen (an input bar over the keyboard, an SDK's
+            // screen): named as a step names them, with their kind and text.
+            std::vector<const device::UIView*> shown;
+            for (const auto& listed : device::ViewDriver::Listing()) {
+                shown.push_back(listed.view);
+                if (std::find(views_.begin(), views_.end(), listed.view) == views_.end())
+                    engine::Debug::Log("client: device view shown: " + engine::PrintableLogText(listed.line));
+            }
+            views_ = std::move(shown);
+        }
         std::string dialogs;
         for (const auto& is : open_)
             if (IsDialog(is.first))
@@ -421,6 +435,7 @@ public:
 private:
     bool dump_;
     std::vector<std::pair<std::string, engine::GameObject*>> open_;
+    std::vector<const device::UIView*> views_;  // the device views listed after the last frame
     std::string dialogs_;  // the dialog lines logged for what is shown now
 };
 
@@ -489,6 +504,10 @@ int main(int argc, char** argv) {
         // The network wait indicator stands for a reply on its way: what it covers is shot
         // once it has gone, and it is never shot itself.
         screenshots->SetWaitPanels({game::ReconnectingPanel::kPanelName});
+        // So does a reply a request asked for, shown or not by the indicator, and what the
+        // receivers draw a moment after it (the kept object of the first scene holds them).
+        screenshots->SetRepliesAwaited([] { return game::Client::NetMessageDispather().AwaitedCount() > 0; });
+        screenshots->SetFillers({kReceivers});
         // The loading screen stands over a scene coming up: its screens are shot once it has gone.
         screenshots->SetCoverPanels({kLoadingPanel});
         if (!screenshots->Prepare(&error)) {
@@ -623,11 +642,14 @@ int main(int argc, char** argv) {
                 for (std::string line; std::getline(tree, line);) engine::Debug::Log("client:   " + line);
             }
         });
-        // A shot waits for the screen to settle, and so does the step after it without pictures.
+        // A shot waits for the screen to settle and the replies it asked for, and so does the
+        // step after it without pictures.
         if (play)
             play->SetShotReady([&] {
                 return screenshots ? screenshots->Calm()
-                                   : widgets::PanelScreenshots::Quiet({game::ReconnectingPanel::kPanelName});
+                                   : widgets::PanelScreenshots::Quiet({game::ReconnectingPanel::kPanelName}) &&
+                                         game::Client::NetMessageDispather().AwaitedCount() == 0 &&
+                                         !widgets::PanelScreenshots::FillersBusy({kReceivers});
             });
         if (play && screenshots) {
             screenshots->SetRunTitle("play script " + play->name());
@@ -640,6 +662,13 @@ int main(int argc, char** argv) {
             play->SetBeforeInput([&] {
                 screenshots->SetContext(play->CurrentLine());
                 screenshots->ShootPending(frames);
+            });
+            // The screen the script ends on, unless a picture of it was taken since its last step.
+            play->SetEndShooter([&] {
+                const auto& taken = screenshots->entries();
+                if (!taken.empty() && taken.back().line == app::PlayScript::kEndLine) return;
+                screenshots->SetContext(play->CurrentLine());
+                screenshots->Shoot(frames, "end");
             });
         }
         using Clock = std::chrono::steady_clock;

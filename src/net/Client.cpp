@@ -53,9 +53,16 @@ bool SendOn(UnitySocket& socket, int32_t messageId, std::shared_ptr<MessageBody>
         engine::Debug::Log("client: not sent " + ServerMessage::Describe(messageId) + " (not connected)");
         return false;
     }
+    // A request's reply is the next id; one that a receiver handles is awaited until it comes
+    // (the pictures of a run wait for it, as for the wait indicator). Awaited before the send, so
+    // that a close of the connection right after it forgets the wait.
+    EventDispatcher& dispatcher = Client::NetMessageDispather();
+    const bool awaited = dispatcher.HasHandler(messageId + 1);
+    if (awaited) dispatcher.Await(messageId + 1, &socket);
     // The connection can fail between the check and the send (or the frame be refused): that
     // send is a failure for the caller, never a success.
     if (!socket.sendData(Message(HeadFor(socket, messageId, roleId), std::move(body)))) {
+        if (awaited) dispatcher.Unawait(messageId + 1, &socket);
         engine::Debug::Log("client: not sent " + ServerMessage::Describe(messageId) + " (the send failed)");
         return false;
     }

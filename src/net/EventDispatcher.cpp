@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "core/BadInput.h"
@@ -33,6 +34,7 @@ void EventDispatcher::Register(int32_t id, EventHandler handler) {
 void EventDispatcher::Remove(int32_t id) {
     std::lock_guard lock(msgLock);
     m_handlers.erase(id);
+    std::erase_if(m_awaited, [id](const Awaited& a) { return a.id == id; });  // no one waits for it now
 }
 
 bool EventDispatcher::HasHandler(int32_t id) const {
@@ -106,6 +108,10 @@ void EventDispatcher::OnUpdate() {
         } catch (...) {
             ReportBadInput("Handler of message " + std::to_string(m.id) + " failed: unknown error");
         }
+        // Handled: the oldest wait for it is over.
+        std::lock_guard lock(msgLock);
+        auto awaited = std::find_if(m_awaited.begin(), m_awaited.end(), [&](const Awaited& a) { return a.id == m.id; });
+        if (awaited != m_awaited.end()) m_awaited.erase(awaited);
     }
     m_messages_tmp.clear();
 }
@@ -113,6 +119,43 @@ void EventDispatcher::OnUpdate() {
 size_t EventDispatcher::PendingCount() const {
     std::lock_guard lock(msgLock);
     return m_messages.size();
+}
+
+void EventDispatcher::Await(int32_t replyId, const void* connection) {
+    std::lock_guard lock(msgLock);
+    m_awaited.push_back({replyId, connection, std::chrono::steady_clock::now()});
+}
+
+void EventDispatcher::Unawait(int32_t replyId, const void* connection) {
+    std::lock_guard lock(msgLock);
+    auto last = std::find_if(m_awaited.rbegin(), m_awaited.rend(),
+                             [&](const Awaited& a) { return a.id == replyId && a.connection == connection; });
+    if (last != m_awaited.rend()) m_awaited.erase(std::next(last).base());
+}
+
+void EventDispatcher::ForgetAwaited(const void* connection) {
+    std::lock_guard lock(msgLock);
+    std::erase_if(m_awaited, [connection](const Awaited& a) { return a.connection == connection; });
+}
+
+size_t EventDispatcher::AwaitedCount() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto limit = std::chrono::duration<double>(kAwaitSeconds);
+    std::vector<int32_t> dropped;
+    size_t count = 0;
+    {
+        std::lock_guard lock(msgLock);
+        std::erase_if(m_awaited, [&](const Awaited& a) {
+            if (now - a.since < limit) return false;
+            dropped.push_back(a.id);
+            return true;
+        });
+        count = m_awaited.size();
+    }
+    for (int32_t id : dropped)
+        engine::Debug::Log("client: no reply " + ServerMessage::Describe(id) + " came within " +
+                           std::to_string(static_cast<int>(kAwaitSeconds)) + " s");
+    return count;
 }
 
 bool EventDispatcher::WaitForMessages(std::chrono::microseconds timeout) {
@@ -134,6 +177,7 @@ void EventDispatcher::Clear() {
     m_handlers.clear();
     m_messages.clear();
     m_unhandledLogged.clear();
+    m_awaited.clear();
     queued_.store(false, std::memory_order_relaxed);
 }
 

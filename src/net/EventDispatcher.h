@@ -53,6 +53,17 @@ public:
     void OnUpdate();
     // Messages waiting for the next OnUpdate.
     size_t PendingCount() const;
+    // A request went out on `connection` whose reply `replyId` has a handler: that reply is
+    // awaited until OnUpdate delivers a message of its id, its handler is removed, the
+    // connection ends (ForgetAwaited), or kAwaitSeconds pass (a reply that never comes: logged
+    // "client: no reply <id> came within N s"). Any thread.
+    void Await(int32_t replyId, const void* connection);
+    void ForgetAwaited(const void* connection);
+    // The latest wait Await recorded for that reply and connection is taken back (a send failed).
+    void Unawait(int32_t replyId, const void* connection);
+    // The replies awaited now, the ones waited for too long dropped first.
+    size_t AwaitedCount();
+    static constexpr double kAwaitSeconds = 5.0;
     // Main thread, between pumps: waits until a message is queued (or the time-out passes);
     // true when one is waiting. Returns at once when one already is. It watches for up to 50 µs
     // (a reply on its way lands within that), then sleeps instead of spinning.
@@ -68,6 +79,12 @@ private:
     std::vector<TMessage> m_messages_tmp;  // main thread only
     std::atomic<bool> queued_{false};      // m_messages may be non-empty (set and cleared under msgLock)
     std::unordered_set<int32_t> m_unhandledLogged;  // ids already logged as having no handler
+    struct Awaited {
+        int32_t id;
+        const void* connection;
+        std::chrono::steady_clock::time_point since;
+    };
+    std::vector<Awaited> m_awaited;  // in the order the requests went out (under msgLock)
 };
 
 }  // namespace game

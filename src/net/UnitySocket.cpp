@@ -543,6 +543,7 @@ void UnitySocket::DisconnectNow() {
         std::lock_guard lock(stateLock_);
         conn = std::exchange(mSocket, nullptr);
     }
+    Client::NetMessageDispather().ForgetAwaited(this);  // no reply comes over a closed connection
     if (conn) {
         engine::Debug::Log("DisconnectNow connection close");
         _isClose = true;
@@ -584,6 +585,7 @@ void UnitySocket::WaitForCompletions() {
 void UnitySocket::Close() {
     _isTryConnecting = false;
     CloseWaitPanel();
+    Client::NetMessageDispather().ForgetAwaited(this);  // no reply comes over a closed connection
     if (auto conn = CurrentConn(); conn && conn->connected) {
         conn->connected = false;
         conn->closed = true;

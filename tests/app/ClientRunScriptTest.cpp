@@ -122,8 +122,65 @@ TEST_F(ClientRunScript, TheGoldScriptReadsTheWorldsGoldAndTheHeroListCoversTheHu
         EXPECT_EQ(o.status, c.status) << o.output;
         for (const std::string& line : c.says) EXPECT_NE(o.output.find(line), std::string::npos) << line << "\n" << o.output;
         for (const std::string& line : c.never) EXPECT_EQ(o.output.find(line), std::string::npos) << line << "\n" << o.output;
-        if (c.status == 0) ExpectNoScreenFindings(o.output);  // the passing run is pictured and checked
+        if (c.status == 0) {
+            ExpectNoScreenFindings(o.output);  // the passing run is pictured and checked
+            // The screen the script ends on, the detail screen, is pictured too.
+            bool detail = false;
+            for (const auto& e : fs::directory_iterator(root / "shots"))
+                detail = detail || e.path().filename().string().ends_with("-NewHeroDetailUIlPanel.png") ||
+                         e.path().filename().string().ends_with("-end.png");
+            EXPECT_TRUE(detail) << o.output;
+        }
         EXPECT_TRUE(Leftovers().empty());
+    }
+}
+
+// The chat's typing field takes its text from the phone's input bar, a device view over the
+// keyboard: a `type` on the field types into that view, which `list` and --dump-widgets name
+// with its tag, kind and text; a `type` on the bar itself, no text field, names the fields shown.
+TEST_F(ClientRunScript, ATypeOnAFieldFedByADeviceViewTypesIntoItAndTheViewsAreListed) {
+    const fs::path folder = fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld";
+    const std::string script = ReadFile(folder / "chat.play");
+    const std::string chat = "wait ChatPanel 20\n";
+    ASSERT_NE(script.find(chat), std::string::npos);
+    const std::string field = "ChatPanel/RealPanel/Panel/Info/ChatInput";
+    WriteFile(root / "type.play", script.substr(0, script.find(chat) + chat.size()) +
+                                      "type " + field + " \"Hello there\" 10\n"
+                                      "text " + field + "/Label \"Hello there\" 5\n"
+                                      "tap " + field + "\n"
+                                      "seconds 1\n"
+                                      "list\n"
+                                      "type view:#1324 more 5\n");
+    const Outcome o = Run("--play type.play --dump-widgets");
+    EXPECT_EQ(o.status, 1) << o.output;
+    for (const std::string& line :
+         {"typed into view:#1325, the UITextField that " + field + " takes its text from",
+          field + "/Label shows \"Hello there\"", std::string("client: device view shown: view:#1325 UITextField"),
+          std::string("play:   view:#1325 UITextField \"Hello there\""), std::string("play:   view:#1324 UIView"),
+          std::string("\"#1324\" is no text field (a UIView); text fields shown: view:#1325 UITextField \"Hello there\"")})
+        EXPECT_NE(o.output.find(line), std::string::npos) << line << "\n" << o.output;
+}
+
+// The mail window slides in from the side: right after it is there, a tap on a HUD button it
+// will cover waits until it has come in and is refused, covered by the window, whether the run
+// is pictured or not (a run's outcome never hangs on its pictures).
+TEST_F(ClientRunScript, ATapUnderAWindowThatIsComingInIsRefusedWithAndWithoutPictures) {
+    const fs::path folder = fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld";
+    const std::string script = ReadFile(folder / "friends.play");
+    const std::string mail = "wait MailPanel 20\n";
+    ASSERT_NE(script.find(mail), std::string::npos);
+    WriteFile(root / "under-mail.play", script.substr(0, script.find(mail) + mail.size()) +
+                                            "tap MainUIPanel/BottomRight/BottomFunc/1 3\n");
+    const std::string run = "--play under-mail.play --world '" + (folder / "friends.json").string() + "'";
+    for (const std::string& pictures : {std::string(), " --screenshot-dir '" + (root / "shots").string() + "'"}) {
+        SCOPED_TRACE(pictures.empty() ? "without pictures" : "with pictures");
+        const Outcome o = Run(run + pictures);
+        EXPECT_EQ(o.status, 1) << o.output;
+        EXPECT_NE(o.output.find("\"tap MainUIPanel/BottomRight/BottomFunc/1 3\" did not match within 3 s: covered by "
+                                "MailPanel/"),
+                  std::string::npos)
+            << o.output;
+        EXPECT_EQ(o.output.find("client: panel \"NewHerosUIPanel\" opened"), std::string::npos) << o.output;
     }
 }
 

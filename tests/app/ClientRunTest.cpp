@@ -693,7 +693,10 @@ TEST_F(ClientRun, TheChestDrawScriptRevealsBothHeroesOfTheHeroTenDraw) {
                                 "client: sent 0xD114", "client: handled 0xD115", "client: panel \"GetHeroUIPanel\" opened",
                                 "tap GetHeroUIPanel/ContinueBtn", "client: panel \"GetHeroUIPanel\" opened",
                                 "tap GetHeroUIPanel/ContinueBtn", "tap NewChestUIPanel/RealPanel/Result/CloseBtn",
-                                "client: panel \"HeroDetailPanel\" opened", "client: sent 0xD104", "client: handled 0xD105"},
+                                "client: panel \"HeroDetailPanel\" opened", "client: sent 0xD104", "client: handled 0xD105",
+                                // The sale drawn (the bag redrawn a moment after the reply, its tip shown) before
+                                // the picture of it.
+                                "client: panel \"SystemInfoWordTipsPanel\" opened", "pictured \"chest-bag-sold-drawn-bag\""},
                                {"game server got message 0xD114, answered 0xD115",
                                 "game server got message 0xD104, answered 0xD101, 0xD105"}});
 }
@@ -952,6 +955,8 @@ TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMem
                                 "client: sent 0xA769", "client: panel \"GuildApplyPanel\" opened", "client: sent 0xA771",
                                 "Members/Grid/46/NameLabel is there", "client: panel \"GuildMemberPanel\" opened",
                                 "client: sent 0xA773", "client: panel \"GuildInfoPanel\" opened", "client: sent 0xA775",
+                                // The notice's reply handled before its picture.
+                                "client: handled 0xA776", "pictured \"legion-notice\"",
                                 "client: panel \"GuildSettingPanel\" opened", "client: sent 0xA777", "client: sent 0xA767",
                                 "GuildMainPanel is gone", "GuildPanel is gone"},
                                {"game server got message 0xA761, answered", "game server got message 0xA765, answered",
@@ -1357,6 +1362,14 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"scene\n", "road.play:1: scene needs a scene name"},
         {"closed \"UI Root\" 0.3\n", "road.play:1: \"closed \"UI Root\" 0.3\" did not match"},
         {"closed a b c\n", "road.play:1: closed needs a target"},
+        // Quotes: a target holding a space is quoted; an open quote is named; a "#" inside quotes
+        // is text, not a comment.
+        {"tap \"Panel/Scroll View/Item\n", "road.play:1: a quote (\") is not closed"},
+        {"tap Panel/Scroll View/Item\n",
+         "road.play:1: the time-out is not a number of seconds (a target that holds a space is quoted"},
+        {"wait Panel/Scroll View/Item 3\n",
+         "road.play:1: wait needs a target and at most a time-out (a target that holds a space is quoted"},
+        {"text Nowhere/Label \"a #b\" 0.2\n", "road.play:1: \"text Nowhere/Label \"a #b\" 0.2\" did not match"},
         // Drags: both objects must be there; device views are not dragged.
         {"drag Nowhere/A\n", "road.play:1: drag needs the object dragged, the object dropped on"},
         {"drag a b 1 2\n", "road.play:1: drag needs the object dragged, the object dropped on"},

@@ -55,6 +55,34 @@ TEST_F(EventDispatcherTest, QueuedMessagesWaitForTheMainThreadAndArriveInOrder) 
     EXPECT_EQ(d.seen.size(), 2u);  // delivered once
 }
 
+// A reply awaited is counted until a message of its id has been handled, no longer once its
+// handler goes or its connection ends; a failed send takes its wait back.
+TEST_F(EventDispatcherTest, AnAwaitedReplyCountsUntilItIsHandledItsHandlerGoesOrItsConnectionEnds) {
+    int game = 0, fight = 0;
+    dispatcher.Register(8, Recorder(d));
+    dispatcher.Register(9, Recorder(d));
+    dispatcher.Await(8, &game);
+    dispatcher.Await(8, &game);
+    dispatcher.Await(9, &fight);
+    EXPECT_EQ(dispatcher.AwaitedCount(), 3u);
+    dispatcher.Dispatch(8, nullptr, Pair(1));
+    EXPECT_EQ(dispatcher.AwaitedCount(), 3u) << "queued is not handled yet";
+    dispatcher.OnUpdate();
+    EXPECT_EQ(dispatcher.AwaitedCount(), 2u) << "one reply ends one wait";
+    dispatcher.Dispatch(7, nullptr, Pair(2));  // another id, no handler
+    dispatcher.OnUpdate();
+    EXPECT_EQ(dispatcher.AwaitedCount(), 2u);
+    dispatcher.ForgetAwaited(&game);
+    EXPECT_EQ(dispatcher.AwaitedCount(), 1u) << "no reply comes over a closed connection";
+    dispatcher.Remove(9);
+    EXPECT_EQ(dispatcher.AwaitedCount(), 0u) << "no one waits for a reply without handler";
+    dispatcher.Await(8, &fight);
+    dispatcher.Await(8, &game);
+    dispatcher.Unawait(8, &game);
+    dispatcher.Unawait(8, &game);  // nothing more to take back
+    EXPECT_EQ(dispatcher.AwaitedCount(), 1u);
+}
+
 TEST_F(EventDispatcherTest, UnhandledIdsAreDroppedWithAWarningAndEmptyHandlersSilently) {
     dispatcher.Dispatch(40962, nullptr, Pair(1));
     EXPECT_TRUE(log.Contains("Dispatch: has no id matched for:40962"));

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 namespace localservers {
@@ -49,7 +50,8 @@ public:
         const long long n = v->get<long long>();
         if (n < static_cast<long long>(std::numeric_limits<Int>::min()) ||
             n > static_cast<long long>(std::numeric_limits<Int>::max())) {
-            Fail(key, "is out of range");
+            Fail(key, "is out of range (" + std::to_string(static_cast<long long>(std::numeric_limits<Int>::min())) +
+                          " to " + std::to_string(static_cast<long long>(std::numeric_limits<Int>::max())) + ")");
             return 0;
         }
         return static_cast<Int>(n);
@@ -2211,8 +2213,23 @@ std::optional<std::string> World::Resolved(const std::filesystem::path& file, st
 
 namespace {
 
+// The bundled table that holds the rows of each kind of number (resources/ConfigureXML/).
+const char* TableFile(std::string_view what) {
+    static const std::pair<std::string_view, const char*> kFiles[] = {
+        {"hero", "Hero.xml"},       {"item", "Prop.xml"},        {"equipment", "Equip.xml"},
+        {"stage", "Challenge.xml"}, {"task", "Task.xml"},        {"map NPC", "MapCityNPC.xml"},
+        {"mine", "Mine.xml"},       {"magic item", "Magic.xml"}, {"quality", "HeroUpCost.xml"},
+        {"Wonder row", "Wonder.xml"},
+    };
+    for (const auto& [kind, file] : kFiles)
+        if (kind == what) return file;
+    return nullptr;
+}
+
 std::string Names(const std::string& path, const char* what, long long number) {
-    return "field \"" + path + "\" names " + what + " " + std::to_string(number) + ", which the bundled tables lack";
+    const char* file = TableFile(what);
+    return "field \"" + path + "\" names " + what + " " + std::to_string(number) + ", which the bundled tables lack" +
+           (file ? std::string(" (its rows: ConfigureXML/") + file + ")" : std::string());
 }
 
 // Whether a prize card or cell can show the number: a Prop row, a piece of equipment or a
@@ -2510,7 +2527,7 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
         const WorldDefence& d = world.defence;
         if (!tables.stage(d.stageType, d.stageChapter, d.stageNo))
             return "field \"defence.stage.no\" names stage " + std::to_string(d.stageNo) + " of chapter " +
-                   std::to_string(d.stageChapter) + ", which the bundled tables lack";
+                   std::to_string(d.stageChapter) + ", which the bundled tables lack (its rows: ConfigureXML/Challenge.xml)";
         if (auto bad = CheckFight(d.fight, "defence.fight", tables)) return bad;
     }
     // The real-time ranking's own row and the standing are one rank: the same place and

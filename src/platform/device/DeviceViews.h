@@ -452,6 +452,8 @@ public:
     CGRect endFrame{0, 378, 1136, 262};  // where the keyboard ends, in screen coordinates
 
     bool visible() const { return visible_; }
+    // Still coming in or going out: a "did" notification is still to be posted.
+    bool moving() const { return !pending_.empty(); }
     // The text field that has the keyboard, or null (also while a text view has it).
     UITextField* focusedField() const;
     // The text field or text view that has the keyboard, or null.

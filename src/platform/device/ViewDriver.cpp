@@ -234,13 +234,58 @@ bool ViewDriver::Tap(std::string_view target, std::string* error) {
     return true;
 }
 
+namespace {
+
+// "view:<target> <class>" and the shown text of a view a target names; "" for one nothing names.
+std::string ListingLine(const UIView& v) {
+    const std::string name = ViewDriver::NameOf(v);
+    if (name.empty()) return {};
+    // As a step writes it: quoted when it holds a space.
+    std::string line = name.find(' ') == std::string::npos ? "view:" + name : "\"view:" + name + "\"";
+    line += " " + v.className();
+    const std::string text = Masked(v);
+    if (!text.empty() && text != name) line += " \"" + text + "\"";
+    return line;
+}
+
+// The text fields (and text views) on screen, for a type step that found none to type into.
+std::string ShownTextFields() {
+    std::string fields;
+    for (UIView* v : ViewDriver::FindAllVisible()) {
+        if (!dynamic_cast<UITextField*>(v) && !dynamic_cast<UITextView*>(v)) continue;
+        const std::string line = ListingLine(*v);
+        fields += (fields.empty() ? "" : ", ") + (line.empty() ? v->className() + " (named by nothing)" : line);
+    }
+    return fields.empty() ? "no text field is shown" : "text fields shown: " + fields;
+}
+
+}  // namespace
+
+std::string ViewDriver::NameOf(const UIView& view) {
+    if (view.tag != 0) return "#" + std::to_string(view.tag);
+    if (!view.identifier.empty()) return view.identifier;
+    return view.shownText();
+}
+
+std::vector<ViewDriver::Listed> ViewDriver::Listing() {
+    std::vector<Listed> lines;
+    UIWindow* main = UIApplication::mainWindow();
+    const UIViewController* root = main ? main->rootViewController.get() : nullptr;
+    for (UIView* v : FindAllVisible()) {
+        if (v == main || (root && v == root->view.get())) continue;
+        if (std::string line = ListingLine(*v); !line.empty()) lines.push_back({v, std::move(line)});
+    }
+    return lines;
+}
+
 bool ViewDriver::Type(std::string_view target, const std::string& text, bool pressReturn, std::string* error) {
     UIView* v = Find(target);
     auto* field = dynamic_cast<UITextField*>(v);
     if (field == nullptr) {
         if (error)
-            *error = v ? Quoted(target) + " is no text field"
-                       : "no view matches \"" + std::string(target) + "\"";
+            *error = (v ? Quoted(target) + " is no text field (a " + v->className() + ")"
+                        : "no view matches \"" + std::string(target) + "\"") +
+                     "; " + ShownTextFields();
         return false;
     }
     std::shared_ptr<UIView> keep = field->weak_from_this().lock();

@@ -38,7 +38,8 @@ public:
     static void TouchMove(CGPoint point);
     static void TouchUp(CGPoint point);
     // Taps the field, then types through the system keyboard (and presses return when asked);
-    // false when no field matches or the tap gave it no focus.
+    // false when no field matches or the tap gave it no focus; the reason then names the text
+    // fields shown ("text fields shown: view:#1325 UITextField ...", or that none is).
     static bool Type(std::string_view target, const std::string& text, bool pressReturn = true,
                      std::string* error = nullptr);
     // A drag from the target's centre by a delta in `steps` moves.
@@ -46,6 +47,18 @@ public:
     // Swipes the target's table row to the left and taps the delete button that shows; false
     // (the reason in *error) when no view matches, it is in no table, or no button showed.
     static bool SwipeDelete(std::string_view target, std::string* error = nullptr);
+
+    // The target that names the view ("#<tag>", else its layout id, else its shown text); "" for
+    // a view nothing names.
+    static std::string NameOf(const UIView& view);
+    // The visible views a target names, top-most first, one line each: "view:<target> <class>"
+    // and its shown text in quotes (a secure field's masked); the main window and the game's
+    // root view are left out.
+    struct Listed {
+        const UIView* view;
+        std::string line;
+    };
+    static std::vector<Listed> Listing();
 
     // The target's shown text ("" when none matches).
     static std::string Text(std::string_view target);

@@ -9,6 +9,7 @@
 #include "platform/engine/CoroutineWaits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -131,7 +132,7 @@ bool PanelScreenshots::Settled(const UIPanel& panel) {
 
 bool PanelScreenshots::Entering() {
     for (UIPanel* p : UIPanel::list()) {
-        if (!p->gameObject()->activeInHierarchy()) continue;
+        if (!p->gameObject()->activeInHierarchy() || !IsScreen(*p)) continue;
         for (UITweener* tw : p->gameObject()->GetComponents<UITweener>())
             if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
     }
@@ -141,6 +142,20 @@ bool PanelScreenshots::Entering() {
 bool PanelScreenshots::Filling(const UIPanel& panel) {
     for (engine::Behaviour* b : panel.gameObject()->GetComponentsInChildren<engine::Behaviour>())
         if (engine::InShortTimedWait(*b, kFillWaitSeconds)) return true;
+    return false;
+}
+
+bool PanelScreenshots::FillersBusy(const std::vector<std::string>& fillers) {
+    if (fillers.empty()) return false;
+    engine::Runtime& rt = engine::Runtime::Instance();
+    std::vector<int> scenes = rt.Scenes();
+    scenes.push_back(engine::Runtime::kDontDestroyOnLoadScene);
+    for (int scene : scenes)
+        for (engine::GameObject* go : rt.GetRootObjects(scene)) {
+            if (std::find(fillers.begin(), fillers.end(), go->name()) == fillers.end()) continue;
+            for (engine::Behaviour* b : go->GetComponentsInChildren<engine::Behaviour>())
+                if (engine::InShortTimedWait(*b, kFillWaitSeconds)) return true;
+        }
     return false;
 }
 
@@ -355,6 +370,7 @@ std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame)
         if (!wait && !open_.count(p->GetInstanceID())) opened.push_back(p);
     }
     open_ = std::move(now);
+    replyOutstanding = replyOutstanding || RepliesAwaited() || FillersBusy(fillers_);
     // A panel that closed (or went) before it settled is not shot.
     std::erase_if(pending_, [&](const Pending& p) { return !open_.count(p.id); });
     std::unordered_set<const UIPanel*> outerSet(opened.begin(), opened.end());

@@ -10,9 +10,11 @@
 //   below it or in another open panel, such as a cover fading out, counts too; a looping one
 //   there does not);
 // - no wait panel open (SetWaitPanels: the network wait indicator, open while a reply is
-//   outstanding);
+//   outstanding), and no reply awaited (SetRepliesAwaited: a request sent whose reply has a
+//   handler and has not been handled yet, indicator or not);
 // - no coroutine of a behaviour in it sleeping kFillWaitSeconds or less (a fill on its way,
-//   such as result lines coming in one by one);
+//   such as result lines coming in one by one), nor of one in a filler (SetFillers: the reply
+//   receivers, which redraw a screen a moment after its reply);
 // - no other screen drawn after it covering the whole screen with an opaque widget, and no
 //   cover panel open (SetCoverPanels: the loading screen of a scene that is coming up), for up
 //   to kMaxCoverSeconds after it opened;
@@ -44,6 +46,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,7 +63,7 @@ class PanelScreenshots {
 public:
     static constexpr double kMaxSettleSeconds = 3.0;
     static constexpr int kSteadyFrames = 3;
-    static constexpr double kFillWaitSeconds = 0.5;
+    static constexpr double kFillWaitSeconds = 1.0;
     static constexpr size_t kNamesPerPicture = 4;
     static constexpr double kMaxCoverSeconds = 10.0;
 
@@ -94,7 +97,7 @@ public:
     void SetContext(std::string line) { context_ = std::move(line); }
     // Whether the screen has settled: no panel waits for its picture and the screen is Quiet
     // (a `shot` waits for this).
-    bool Calm() const { return pending_.empty() && Quiet(waitPanels_); }
+    bool Calm() const { return pending_.empty() && Quiet(waitPanels_) && !RepliesAwaited() && !FillersBusy(fillers_); }
     // Every screen that opened has had its picture taken.
     bool AllShot() const { return pending_.empty(); }
     // No wait panel of these names open, and in no open panel a one-shot tween running or a
@@ -108,6 +111,15 @@ public:
     static std::string WithRunNotes(const std::string& page, const std::string& title, const std::string& outcome);
     // The names (without "(Clone)") of the panels that stand for a reply still outstanding.
     void SetWaitPanels(std::vector<std::string> names) { waitPanels_ = std::move(names); }
+    // The names of root objects of the scenes whose behaviours fill screens from outside them
+    // (the reply receivers): see above.
+    void SetFillers(std::vector<std::string> names) { fillers_ = std::move(names); }
+    // Whether a coroutine of a behaviour in a root object of these names (in any loaded scene)
+    // sleeps kFillWaitSeconds or less.
+    static bool FillersBusy(const std::vector<std::string>& fillers);
+    // Whether a reply the screens asked for is still on its way (unset: never).
+    void SetRepliesAwaited(std::function<bool()> awaited) { repliesAwaited_ = std::move(awaited); }
+    bool RepliesAwaited() const { return repliesAwaited_ && repliesAwaited_(); }
     // The names (without "(Clone)") of the panels that cover the screen while a scene comes up:
     // while one is open no other screen is shot.
     void SetCoverPanels(std::vector<std::string> names) { coverPanels_ = std::move(names); }
@@ -124,8 +136,8 @@ public:
     static std::string FileName(std::string_view objectName);
     // Whether nothing animates the panel's look: see above.
     static bool Settled(const UIPanel& panel);
-    // Whether an open panel itself (its own object) moves, scales or fades in a one-shot tween:
-    // a screen sliding in or out, which ends by itself.
+    // Whether an open screen itself (its panel's own object) moves, scales or fades in a one-shot
+    // tween: a screen sliding in or out, which ends by itself.
     static bool Entering();
     // Whether another screen drawn after the panel covers the whole screen: see above.
     static bool Covered(const UIPanel& panel);
@@ -158,6 +170,8 @@ private:
     std::vector<Entry> entries_;
     std::string context_;
     std::vector<std::string> waitPanels_, coverPanels_;
+    std::function<bool()> repliesAwaited_;
+    std::vector<std::string> fillers_;
     ScreenExceptions exceptions_;
     size_t unreviewed_ = 0, reviewed_ = 0;
     std::string title_, outcome_;
