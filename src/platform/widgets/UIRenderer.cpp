@@ -1487,7 +1487,7 @@ UIRenderer::Drawn DrawnEntry(UIWidget& w, const std::vector<Vector2>& v, const s
         d.frame = data != nullptr && data->frame;
         d.missing = !d.art.empty() && data == nullptr;
         // The rim it draws: its region's border as drawn (a sliced sprite keeps it, a simple one
-        // stretches it), or the band of a frame of placeholder art.
+        // stretches it).
         const bool sheet = data != nullptr && DrawsFromSheet(*s);
         if (sheet && data->hasBorder() && w.width() > 0 && w.height() > 0 &&
             (s->type() == UISprite::Type::Simple || s->type() == UISprite::Type::Sliced)) {
@@ -1497,8 +1497,6 @@ UIRenderer::Drawn DrawnEntry(UIWidget& w, const std::vector<Vector2>& v, const s
             const float ky = (d.y1 - d.y0) / (sliced ? static_cast<float>(w.height()) / pixel : static_cast<float>(data->height));
             d.rimLeft = data->borderLeft * kx, d.rimRight = data->borderRight * kx;
             d.rimTop = data->borderTop * ky, d.rimBottom = data->borderBottom * ky;
-        } else if (!sheet && d.frame) {
-            d.rimLeft = d.rimRight = d.rimTop = d.rimBottom = FrameBand(d.x0, d.y0, d.x1, d.y1);
         }
     } else if (auto* t = engine::FastCast<UITexture>(&w)) {
         const std::string& path = t->shownTexture();

@@ -510,14 +510,12 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              PrizeRow(s, {});
          }, {}},
         // The window's frame drawn in its one sprite: the region's border stretched (dialog_bg's
-        // 20 of 320 rows: 19 pixels at the bottom), a placeholder frame's band (19 pixels).
+        // 20 of 320 rows: 19 pixels at the bottom). A frame (a head's rim) is no window.
         {"prize cells on the bottom band of a framed window", [](Scene& s) {
              PrizeRow(s, {.y = -100, .ground = "dialog_bg"});
          }, {"border Screen/Window/Grid/Cell0", "border Screen/Window/Grid/Cell1", "border Screen/Window/Grid/Cell2"}},
         {"prize cells just above the band", [](Scene& s) { PrizeRow(s, {.y = -90, .ground = "dialog_bg"}); }, {}},
-        {"prize cells on the band of a placeholder frame", [](Scene& s) {
-             PrizeRow(s, {.y = -100, .ground = "rim"});
-         }, {"border Screen/Window/Grid/Cell0", "border Screen/Window/Grid/Cell1", "border Screen/Window/Grid/Cell2"}},
+        {"a head's stars on its frame", [](Scene& s) { PrizeRow(s, {.y = -100, .ground = "rim"}); }, {}},
         {"a window whose ground lies beside the grid's object", [](Scene& s) {
              PrizeRow(s, {.step = 140, .beside = true});
          }, {"border Screen/Window/Grid/Cell2"}},
