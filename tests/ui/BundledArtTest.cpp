@@ -146,15 +146,19 @@ size_t WalkBundled(Checker& check) {
     return files;
 }
 
+std::string Listed(const std::set<std::string>& faults) {
+    std::string all = std::to_string(faults.size()) + " faults:\n";
+    for (const std::string& f : faults) all += f + "\n";
+    return all;
+}
+
 TEST(BundledArt, EverySpriteABundledPrefabOrSceneNamesIsInItsAtlasWithDrawableArt) {
     widgets::UIAtlas::ClearCache();
     Checker check;
     const size_t files = WalkBundled(check);
     EXPECT_GT(files, 50u);
     EXPECT_GT(check.sprites, 300u);
-    std::string all;
-    for (const std::string& f : check.faults) all += f + "\n";
-    EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " faults:\n" << all;
+    EXPECT_TRUE(check.faults.empty()) << Listed(check.faults);
     widgets::UIAtlas::ClearCache();
 }
 
@@ -163,9 +167,7 @@ TEST(BundledArt, EveryTextureABundledPrefabOrSceneNamesIsAFileOfTheResources) {
     Checker check;
     EXPECT_GT(WalkBundled(check), 50u);
     EXPECT_GT(check.textures, 20u);
-    std::string all;
-    for (const std::string& f : check.textureFaults) all += f + "\n";
-    EXPECT_TRUE(check.textureFaults.empty()) << check.textureFaults.size() << " faults:\n" << all;
+    EXPECT_TRUE(check.textureFaults.empty()) << Listed(check.textureFaults);
     widgets::UIAtlas::ClearCache();
 }
 
@@ -173,9 +175,7 @@ TEST(BundledArt, EveryFilledSpriteNamesItsFillAndBarsFillHorizontally) {
     Checker check;
     EXPECT_GT(WalkBundled(check), 50u);
     EXPECT_GT(check.filled, 0u);
-    std::string all;
-    for (const std::string& f : check.fillFaults) all += f + "\n";
-    EXPECT_TRUE(check.fillFaults.empty()) << check.fillFaults.size() << " faults:\n" << all;
+    EXPECT_TRUE(check.fillFaults.empty()) << Listed(check.fillFaults);
 }
 
 }  // namespace
