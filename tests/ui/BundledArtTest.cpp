@@ -1,7 +1,8 @@
 // The bundled art against the bundled screens: every sprite that a bundled prefab or scene
 // names (a sprite's "spriteName", a button's state sprites) is in the atlas it names, and its
 // art can be drawn: a rectangle inside the atlas sheet, or placeholder art (no place in the
-// sheet, drawn as the sprite's named box). A missing one would show as a blank widget.
+// sheet, drawn as the sprite's named box). A missing one would show as a blank widget. Every
+// filled sprite names its fill, a bar's horizontal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,6 +77,23 @@ struct Checker {
         textureFaults.insert(where + ": texture \"" + path + "\" is no file of the resources");
     }
 
+    // A filled sprite names how it fills (the default, a radial sweep, turns a bar into a pie
+    // slice), and a bar (at least twice as wide as high) fills horizontally.
+    std::set<std::string> fillFaults;
+    size_t filled = 0;
+    void CheckFill(const std::string& where, const json& sprite) {
+        if (sprite.value("spriteType", "") != "Filled") return;
+        ++filled;
+        const std::string direction = sprite.value("fillDirection", "");
+        if (direction.empty()) {
+            fillFaults.insert(where + ": a filled sprite naming no fill direction");
+            return;
+        }
+        const int w = sprite.value("width", 100), h = sprite.value("height", 100);
+        if (w >= 2 * h && direction != "Horizontal")
+            fillFaults.insert(where + ": a bar " + std::to_string(w) + "x" + std::to_string(h) + " filled " + direction);
+    }
+
     void Walk(const std::string& where, const json& node) {
         if (node.is_array()) {
             for (const json& n : node) Walk(where, n);
@@ -92,6 +110,7 @@ struct Checker {
                 const std::string type = c.value("type", "");
                 if (type == "UISprite" && !atlas.empty() && c.value("spriteName", "") != "")
                     Check(here, atlas, c.value("spriteName", ""));
+                if (type == "UISprite") CheckFill(here, c);
                 if (type == "UITexture" && c.value("texture", "") != "") CheckTexture(here, c.value("texture", ""));
                 if (type == "UIButton" && !atlas.empty())
                     for (const char* key : {"normalSprite", "hoverSprite", "pressedSprite", "disabledSprite"})
@@ -127,15 +146,19 @@ size_t WalkBundled(Checker& check) {
     return files;
 }
 
+std::string Listed(const std::set<std::string>& faults) {
+    std::string all = std::to_string(faults.size()) + " faults:\n";
+    for (const std::string& f : faults) all += f + "\n";
+    return all;
+}
+
 TEST(BundledArt, EverySpriteABundledPrefabOrSceneNamesIsInItsAtlasWithDrawableArt) {
     widgets::UIAtlas::ClearCache();
     Checker check;
     const size_t files = WalkBundled(check);
     EXPECT_GT(files, 50u);
     EXPECT_GT(check.sprites, 300u);
-    std::string all;
-    for (const std::string& f : check.faults) all += f + "\n";
-    EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " faults:\n" << all;
+    EXPECT_TRUE(check.faults.empty()) << Listed(check.faults);
     widgets::UIAtlas::ClearCache();
 }
 
@@ -144,10 +167,15 @@ TEST(BundledArt, EveryTextureABundledPrefabOrSceneNamesIsAFileOfTheResources) {
     Checker check;
     EXPECT_GT(WalkBundled(check), 50u);
     EXPECT_GT(check.textures, 20u);
-    std::string all;
-    for (const std::string& f : check.textureFaults) all += f + "\n";
-    EXPECT_TRUE(check.textureFaults.empty()) << check.textureFaults.size() << " faults:\n" << all;
+    EXPECT_TRUE(check.textureFaults.empty()) << Listed(check.textureFaults);
     widgets::UIAtlas::ClearCache();
+}
+
+TEST(BundledArt, EveryFilledSpriteNamesItsFillAndBarsFillHorizontally) {
+    Checker check;
+    EXPECT_GT(WalkBundled(check), 50u);
+    EXPECT_GT(check.filled, 0u);
+    EXPECT_TRUE(check.fillFaults.empty()) << Listed(check.fillFaults);
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ Renderer::~Renderer() {
     }
 }
 
+const std::vector<Renderer*>& Renderer::allRenderers() { return AllRenderers(); }
+
 void Renderer::VisibilityPass() {
     // Reused every frame, so a steady scene allocates nothing here.
     static std::vector<View> views;

@@ -56,6 +56,8 @@ public:
     // OnBecameInvisible to the behaviours of the renderer's object. The runtime calls it once
     // a frame, after the cameras render.
     static void VisibilityPass();
+    // Every live renderer (in no particular order).
+    static const std::vector<Renderer*>& allRenderers();
     // The world box around what it draws (the mesh's bounds through the transform).
     virtual Bounds bounds() const;
 

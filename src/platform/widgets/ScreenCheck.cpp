@@ -634,8 +634,10 @@ struct Checker {
     }
 
     // A cell of a grid or table that crosses the border of its window: the largest ground of its
-    // screen drawn before it, under an object the grid lies in (the window's own), at least four
-    // times the cell, meeting the cell without holding it whole.
+    // screen drawn before it (no frame: a head's stars lie on its frame), nearest the grid (the
+    // deepest object holding both), not in another cell (a row's own ground holds its cells), at
+    // least four times the cell, meeting the cell without holding it whole inside the rim it draws
+    // (the window's band: its region's border as drawn).
     void Borders() {
         std::map<const engine::Transform*, std::pair<Box, size_t>> cells;  // cell: what it shows, first drawn
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -654,34 +656,41 @@ struct Checker {
             if (box.empty()) continue;
             const engine::Transform* grid = cell->parent();
             const engine::Transform* screen = screens[first];
-            // The grounds under the grid's ancestors, nearest first.
+            // The grounds sharing an object with the grid, nearest first.
             int bestDepth = -1;
-            bool holds = false;
+            bool holds = false, onRim = false;
             size_t window = 0;
             double most = 0;
             for (size_t k = 0; k < first; ++k) {
                 const Drawn& g = drawn[k];
                 if (g.label || g.frame || g.missing || screens[k] != screen || !inView[k]) continue;
                 const engine::Transform* t = g.widget->transform();
-                const engine::Transform* parent = t->parent();
-                if (parent == nullptr || !Below(grid, parent) || parent == grid || CellOf(t) != nullptr) continue;
+                if (Below(t, grid)) continue;
+                if (const engine::Transform* own = CellOf(t); own != nullptr && !Below(grid, own)) continue;
                 const Box ground = Shown(g);
                 if (Area(ground) < 4 * Area(box) || FullScreen(k)) continue;
                 const Box in = Intersect(ground, box);
                 if (in.empty()) continue;
+                const engine::Transform* common = t;
+                while (common != nullptr && !Below(grid, common)) common = common->parent();
+                if (common == nullptr) continue;
                 int depth = 0;
-                for (const engine::Transform* p = parent; p != nullptr; p = p->parent()) ++depth;
-                const Box loose{ground.x0 - kTolerance, ground.y0 - kTolerance, ground.x1 + kTolerance, ground.y1 + kTolerance};
-                if (depth > bestDepth) bestDepth = depth, holds = false, most = 0;
+                for (const engine::Transform* p = common; p != nullptr; p = p->parent()) ++depth;
+                if (depth > bestDepth) bestDepth = depth, holds = false, onRim = false, most = 0;
                 if (depth < bestDepth) continue;
-                holds = holds || Contains(loose, box);
-                if (Area(in) > most) most = Area(in), window = k;
+                const Box inner = Intersect({g.x0 + g.rimLeft - kTolerance, g.y0 + g.rimTop - kTolerance,
+                                             g.x1 - g.rimRight + kTolerance, g.y1 - g.rimBottom + kTolerance},
+                                            ClipOf(g));
+                const Box loose{ground.x0 - kTolerance, ground.y0 - kTolerance, ground.x1 + kTolerance, ground.y1 + kTolerance};
+                holds = holds || Contains(inner, box);
+                if (Area(in) > most) most = Area(in), window = k, onRim = Contains(loose, box);
             }
             if (bestDepth < 0 || holds) continue;
             const std::string path = ScreenCheck::PathOf(cell);
             if (!seen.insert("border " + path).second) continue;
-            out.push_back({"border", path, "at " + RectText(box) + " across the border of " + paths[window] + " " +
-                                              RectText(Shown(drawn[window])),
+            out.push_back({"border", path,
+                           "at " + RectText(box) + (onRim ? " on the rim of " : " across the border of ") + paths[window] +
+                               " " + RectText(Shown(drawn[window])),
                            path.substr(0, path.find('/'))});
         }
     }
@@ -747,15 +756,21 @@ struct Checker {
         }
     }
 
-    // Art whose name its atlas or the resources lack: an empty frame where a picture belongs.
+    // Art whose name its atlas or the resources lack, or a texture given nothing to show: an
+    // empty frame where a picture belongs.
     void Empty() {
         for (size_t i = 0; i < drawn.size(); ++i) {
             const Drawn& d = drawn[i];
             if (!d.missing || !inView[i] || hidden[i]) continue;
+            const bool texture = dynamic_cast<const UITexture*>(d.widget) != nullptr;
+            if (texture && d.art.empty()) {
+                Put(i, "empty", "texture " + Size(d.x1 - d.x0, d.y1 - d.y0) + " shows nothing: neither a texture nor a material's");
+                continue;
+            }
             std::string where = "the resources";
             if (const auto* s = dynamic_cast<const UISprite*>(d.widget))
                 where = s->atlas() ? "atlas " + s->atlas()->name() : std::string();
-            const char* what = dynamic_cast<const UITexture*>(d.widget) != nullptr ? "texture \"" : "sprite \"";
+            const char* what = texture ? "texture \"" : "sprite \"";
             Put(i, "empty", what + d.art + (where.empty() ? std::string("\" has no atlas") : "\" is not in " + where));
         }
     }

@@ -20,6 +20,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GlyphRasterizer.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -1298,12 +1299,12 @@ void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v
 }
 
 void DrawTexture(Canvas& canvas, const UITexture& t, const std::vector<Vector2>& v) {
-    const PixelImage* img = t.mainTexture().empty() ? nullptr : LoadImage(t.mainTexture(), "texture");
+    const std::string& path = t.shownTexture();
+    const PixelImage* img = path.empty() ? nullptr : LoadImage(path, "texture");
     if (img != nullptr) {
         DrawQuads(canvas, t, v, *img, 0, 0, img->width(), img->height());
         return;
     }
-    const std::string& path = t.mainTexture();
     const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
     // A cover named by its colour is that colour (a fade's "black").
     if (name == "black" || name == "white") {
@@ -1423,21 +1424,27 @@ bool AllUpright(const std::vector<Vector2>& v) {
 // (not the pieces of a radial fill, nor a frame), or a plain cover; never a label.
 // Whether the widget draws as art without an image (DrawNamedBox) in the colour of its name:
 // under a white or grey tint.
+// Whether the sprite draws its region of its atlas's sheet (not placeholder art).
+bool DrawsFromSheet(const UISprite& s) {
+    const UISpriteData* data = s.GetAtlasSprite();
+    const PixelImage* sheet = nullptr;
+    if (data != nullptr && s.atlas() && !s.atlas()->texturePath().empty())
+        sheet = LoadImage(s.atlas()->texturePath(), "atlas");
+    return sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
+           data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height();
+}
+
 bool DrawsInvented(const UIWidget& w) {
     const Color tint = w.geometry.cols.empty() ? w.color() : w.geometry.cols[0];
     if (!(std::fabs(tint.r - tint.g) < 0.02f && std::fabs(tint.g - tint.b) < 0.02f)) return false;
     if (const auto* s = engine::FastCast<const UISprite>(&w)) {
+        // Lettering art with a caption prints its caption, no invented box.
         const UISpriteData* data = s->GetAtlasSprite();
-        const PixelImage* sheet = nullptr;
-        if (data != nullptr && s->atlas() && !s->atlas()->texturePath().empty())
-            sheet = LoadImage(s->atlas()->texturePath(), "atlas");
-        const bool drawn = sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
-                           data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height();
-        return !drawn && (data == nullptr || data->caption.empty());
+        return !DrawsFromSheet(*s) && (data == nullptr || data->caption.empty());
     }
     if (const auto* t = engine::FastCast<const UITexture>(&w)) {
-        if (!t->mainTexture().empty() && LoadImage(t->mainTexture(), "texture") != nullptr) return false;
-        const std::string& path = t->mainTexture();
+        const std::string& path = t->shownTexture();
+        if (!path.empty() && LoadImage(path, "texture") != nullptr) return false;
         const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
         return name != "black" && name != "white";
     }
@@ -1470,7 +1477,7 @@ bool DrawsOpaque(const UIWidget& w, const std::vector<Vector2>& v) {
         return AllUpright(v);
     }
     if (const auto* t = engine::FastCast<const UITexture>(&w)) {
-        const PixelImage* img = t->mainTexture().empty() ? nullptr : LoadImage(t->mainTexture(), "texture");
+        const PixelImage* img = t->shownTexture().empty() ? nullptr : LoadImage(t->shownTexture(), "texture");
         if (img != nullptr) return FillsBounds(v) && SheetRectOf(*img, 0, 0, img->width(), img->height()).opaque;
         return AllUpright(v);
     }
@@ -1512,11 +1519,23 @@ UIRenderer::Drawn DrawnEntry(UIWidget& w, const std::vector<Vector2>& v, const s
         d.art = s->spriteName();
         d.frame = data != nullptr && data->frame;
         d.missing = !d.art.empty() && data == nullptr;
+        // The rim it draws: its region's border as drawn (a sliced sprite keeps it, a simple one
+        // stretches it).
+        const bool sheet = data != nullptr && DrawsFromSheet(*s);
+        if (sheet && data->hasBorder() && w.width() > 0 && w.height() > 0 &&
+            (s->type() == UISprite::Type::Simple || s->type() == UISprite::Type::Sliced)) {
+            const bool sliced = s->type() == UISprite::Type::Sliced;
+            const float pixel = s->atlas()->pixelSize();
+            const float kx = (d.x1 - d.x0) / (sliced ? static_cast<float>(w.width()) / pixel : static_cast<float>(data->width));
+            const float ky = (d.y1 - d.y0) / (sliced ? static_cast<float>(w.height()) / pixel : static_cast<float>(data->height));
+            d.rimLeft = data->borderLeft * kx, d.rimRight = data->borderRight * kx;
+            d.rimTop = data->borderTop * ky, d.rimBottom = data->borderBottom * ky;
+        }
     } else if (auto* t = engine::FastCast<UITexture>(&w)) {
-        const std::string& path = t->mainTexture();
+        const std::string& path = t->shownTexture();
         const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
         d.art = path;
-        d.missing = !path.empty() && t->mainTextureObject() == nullptr && name != "black" && name != "white" &&
+        d.missing = !path.empty() && t->shownTextureObject() == nullptr && name != "black" && name != "white" &&
                     !(engine::Resources::IsSafePath(path) &&
                       (engine::Resources::FindWithExtension(path, ".png") || engine::Resources::FindWithExtension(path, "") ||
                        engine::Resources::FindWithExtension(path, ".texture.json")));
@@ -1527,11 +1546,14 @@ UIRenderer::Drawn DrawnEntry(UIWidget& w, const std::vector<Vector2>& v, const s
 void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project, UIRenderer::Record* record) {
     w.UpdateGeometry(true);
     if (!w.geometry.hasVertices()) {
-        // A sprite whose atlas lacks its name draws nothing: the record keeps where it stands.
+        // Art that draws nothing where a picture belongs: a sprite its atlas lacks (or one without
+        // an atlas), a texture with neither a texture nor a material's. The record keeps where it
+        // stands.
         auto* s = engine::FastCast<UISprite>(&w);
-        if (record == nullptr || s == nullptr || s->spriteName().empty() || s->GetAtlasSprite() != nullptr ||
-            w.finalAlpha() < 0.01f)
-            return;
+        auto* t = s == nullptr ? engine::FastCast<UITexture>(&w) : nullptr;
+        const bool nothing = s != nullptr ? (!s->spriteName().empty() || !s->atlas()) && s->GetAtlasSprite() == nullptr
+                                          : t != nullptr && t->shownTexture().empty() && !t->shownTextureObject();
+        if (record == nullptr || !nothing || w.finalAlpha() < 0.01f || w.width() <= 0 || w.height() <= 0) return;
         std::vector<Vector2> corners;
         for (const Vector3& p : w.worldCorners()) corners.push_back(project(p));
         for (const Vector2& p : corners)
@@ -1546,7 +1568,7 @@ void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project, UIRendere
             d.softX = std::max(d.softX, c.softX), d.softY = std::max(d.softY, c.softY);
         }
         Bounds(corners, d.x0, d.y0, d.x1, d.y1);
-        d.art = s->spriteName();
+        if (s != nullptr) d.art = s->spriteName();
         d.missing = true;
         record->drawn.push_back(std::move(d));
         return;
@@ -1570,6 +1592,53 @@ void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project, UIRendere
     else if (auto* l = engine::FastCast<UILabel>(&w)) DrawLabel(canvas, *l, v);
     else if (auto* t = engine::FastCast<UITexture>(&w)) DrawTexture(canvas, *t, v);
     else DrawFlat(canvas, w, v);
+}
+
+// An effect of the interface drawn by a mesh renderer (pictures draw no meshes): a stand-in of
+// its size, placeholder art named "<effect>/<part>" (the renderer's object and its parent).
+struct StandIn {
+    std::string name;
+    float x0, y0, x1, y1;
+};
+
+// The stand-ins of the mesh renderers below the root, by the panel they lie in: active, enabled,
+// with a mesh of some size on the screen.
+std::unordered_map<const UIPanel*, std::vector<StandIn>> EffectStandIns(const engine::Transform* root,
+                                                                        const Projector& project) {
+    std::unordered_map<const UIPanel*, std::vector<StandIn>> out;
+    for (engine::Renderer* r : engine::Renderer::allRenderers()) {
+        if (r->IsDestroyed() || dynamic_cast<engine::MeshRenderer*>(r) == nullptr || !r->isActiveAndEnabled()) continue;
+        const engine::Transform* t = r->transform();
+        if (root != nullptr && t->root() != root) continue;
+        const UIPanel* panel = UIPanel::Find(t);
+        if (panel == nullptr) continue;
+        const engine::Bounds b = r->bounds();
+        if (!(b.extents.x > 0 && b.extents.y > 0)) continue;
+        const Vector2 a = project(b.center - b.extents), c = project(b.center + b.extents);
+        StandIn in{"", std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+        if (!(in.x1 - in.x0 >= 1 && in.y1 - in.y0 >= 1 && std::fabs(in.x0) < 1e6f && std::fabs(in.y0) < 1e6f &&
+              std::fabs(in.x1) < 1e6f && std::fabs(in.y1) < 1e6f))
+            continue;
+        if (const engine::Transform* parent = t->parent(); parent != nullptr) in.name = parent->gameObject()->name() + "/";
+        in.name += t->gameObject()->name();
+        out[panel].push_back(std::move(in));
+    }
+    for (auto& [panel, list] : out)
+        std::sort(list.begin(), list.end(), [](const StandIn& a, const StandIn& b) { return a.name < b.name; });
+    return out;
+}
+
+void DrawStandIns(Canvas& canvas, const std::vector<StandIn>& list, const UIPanel* panel) {
+    auto clips = gClipsByPanel.find(panel);
+    canvas.SetClips(clips != gClipsByPanel.end() ? clips->second : std::vector<ClipRect>());
+    for (const StandIn& in : list) {
+        const Color fill = NameColour(in.name);
+        canvas.FlatRect(in.x0, in.y0, in.x1, in.y1, fill);
+        const float x0 = std::round(in.x0), y0 = std::round(in.y0), x1 = std::round(in.x1), y1 = std::round(in.y1);
+        if (x1 - x0 < 28 || y1 - y0 < kSmallTypePixels + 4) continue;
+        canvas.DrawStamp(TextStamp(in.name, Luminance(fill) > 0.55f, kSmallTypePixels), static_cast<int>(x0) + 2, static_cast<int>(y0) + 1,
+                         x1 - 2, y1 - 1, 255);
+    }
 }
 
 UIRenderer::ScenePainter& ScenePainterSlot() {
@@ -1606,6 +1675,7 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
     gSmallTypeKnown = false, gSmallType = nullptr;
     gClipsByPanel.clear();
     gPlainText = record != nullptr && record->plainText;
+    const auto standIns = EffectStandIns(root, project);
     for (UIPanel* panel : UIPanel::list()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
         if (root != nullptr && panel->transform()->root() != root) continue;
@@ -1613,6 +1683,8 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
             if (record != nullptr && record->withoutLabels && engine::FastCast<UILabel>(w) != nullptr) continue;
             if (w->isVisible()) DrawWidget(canvas, *w, project, record);
         }
+        // A panel's effects are drawn over its widgets.
+        if (auto in = standIns.find(panel); in != standIns.end()) DrawStandIns(canvas, in->second, panel);
     }
     gPlainText = false;
     if (OverlayPainterSlot()) OverlayPainterSlot()(*img);

@@ -72,6 +72,9 @@ public:
         bool label = false;
         // A frame (UISpriteData::frame): art that rims what lies under it.
         bool frame = false;
+        // The pixels of the rim it draws along each side (left, top, right, bottom of the
+        // picture): a sprite's sheet region border as drawn; 0 without one.
+        float rimLeft = 0, rimTop = 0, rimRight = 0, rimBottom = 0;
         // A sprite whose name its atlas lacks (or one without an atlas), or a texture whose name
         // the resources lack: an empty frame where art belongs (such a sprite draws nothing; its
         // entry holds its rectangle). `art` names the sprite or texture.

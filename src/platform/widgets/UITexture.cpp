@@ -25,6 +25,18 @@ void UITexture::set_mainTexture(std::shared_ptr<engine::Texture> texture) {
     MarkAsChanged();
 }
 
+std::shared_ptr<engine::Texture> UITexture::shownTextureObject() const {
+    if (mTextureObject || !mTexture.empty()) return mTextureObject;
+    return mMaterialObject ? mMaterialObject->mainTexture() : nullptr;
+}
+
+const std::string& UITexture::shownTexture() const {
+    static const std::string none;
+    if (mTextureObject || !mTexture.empty()) return mainTexture();
+    const engine::Texture* fromMaterial = mMaterialObject ? mMaterialObject->mainTexture().get() : nullptr;
+    return fromMaterial != nullptr ? fromMaterial->name() : none;
+}
+
 const std::string& UITexture::material() const { return mMaterialObject ? mMaterialObject->name : mMaterial; }
 
 void UITexture::set_material(std::shared_ptr<engine::Material> material) {
@@ -40,7 +52,7 @@ void UITexture::MakePixelPerfect() {
 }
 
 void UITexture::OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color>& cols) {
-    if (mainTexture().empty() && !mTextureObject) return;
+    if (shownTexture().empty() && !shownTextureObject()) return;
     engine::Vector4 d = drawingDimensions();
     verts.emplace_back(d.x, d.y, 0.0f);
     verts.emplace_back(d.x, d.w, 0.0f);

@@ -3,6 +3,8 @@
 // the texture shown (uvRect). The texture is given by name (prefabs, "UI/Texture/..." names)
 // or as a texture object (a camera's render texture, a loaded Texture2D); the name form
 // forgets the object, the object form shows the object's name in mainTexture() and the dump.
+// Without a main texture the widget shows its material's "_MainTex" (a material prepared with
+// its picture, set with no main texture); with neither it draws nothing.
 //
 // Prefab properties (besides UIWidget's): "texture", "material", "shader", "uvRect"
 // [x, y, w, h], "textureWidth", "textureHeight" (natural size for MakePixelPerfect).
@@ -31,6 +33,10 @@ public:
     void set_material(const std::string& name) { mMaterial = name, mMaterialObject.reset(), MarkAsChanged(); }
     void set_material(std::shared_ptr<engine::Material> material);
     const std::shared_ptr<engine::Material>& materialObject() const { return mMaterialObject; }
+    // What the widget draws: the main texture, else its material's "_MainTex". The name is ""
+    // and the object null when it draws nothing; the object is null for the name form.
+    const std::string& shownTexture() const;
+    std::shared_ptr<engine::Texture> shownTextureObject() const;
     const std::string& shader() const { return mShader; }
     void set_shader(const std::string& name) { mShader = name, MarkAsChanged(); }
     const engine::Rect& uvRect() const { return mRect; }

@@ -15,6 +15,9 @@
 #include "WidgetTestKit.h"
 #include "platform/device/ViewPicture.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/Tween.h"
 #include "platform/kits/TweenArgs.h"
@@ -127,18 +130,32 @@ struct Scene {
 };
 
 // A 400 x 300 window holding a grid of three 80-wide prize cells placed by hand, `step` apart
-// from x -100.
-void PrizeRow(Scene& s, float step) {
+// from x -100 at height `y`. The window's ground is placeholder art, or the sprite `ground`
+// names in the bundled Common atlas, or a placeholder frame ("rim"); `beside` puts it under an
+// object of its own beside the grid's (a window's "Bg" next to its "ScrollView").
+struct Row {
+    float step = 100, y = 0;
+    const char* ground = nullptr;
+    bool beside = false;
+};
+void PrizeRow(Scene& s, const Row& row) {
     GameObject* window = widgets::NGUITools::AddChild(s.panel);
     window->set_name("Window");
-    Box(window, "Bg", 0, 0, 400, 300, 0);
+    GameObject* under = window;
+    if (row.beside) {
+        under = widgets::NGUITools::AddChild(window);
+        under->set_name("Back");
+    }
+    widgets::UISprite* bg = Box(under, "Bg", 0, 0, 400, 300, 0);
+    if (row.ground != nullptr && std::string(row.ground) == "rim") bg->set_spriteName("rim");
+    else if (row.ground != nullptr) bg->set_atlas(widgets::UIAtlas::Load("Common")), bg->set_spriteName(row.ground);
     GameObject* grid = widgets::NGUITools::AddChild(window);
     grid->set_name("Grid");
     grid->AddComponent<widgets::UIGrid>()->set_enabled(false);  // the cells stay where they are put
     for (int k = 0; k < 3; ++k) {
         GameObject* cell = widgets::NGUITools::AddChild(grid);
         cell->set_name("Cell" + std::to_string(k));
-        cell->transform()->set_localPosition(Vector3(-100.0f + step * k, 0, 0));
+        cell->transform()->set_localPosition(Vector3(-100.0f + row.step * k, row.y, 0));
         Box(cell, "Icon", 0, 0, 80, 80, 1);
     }
 }
@@ -487,11 +504,21 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
          }, {}},
         // ---- border: a cell across its window's border ----
         {"a prize cell across the right border of its window", [](Scene& s) {
-             PrizeRow(s, 140);
+             PrizeRow(s, {.step = 140});
          }, {"border Screen/Window/Grid/Cell2"}},
         {"prize cells within their window", [](Scene& s) {
-             PrizeRow(s, 100);
+             PrizeRow(s, {});
          }, {}},
+        // The window's frame drawn in its one sprite: the region's border stretched (dialog_bg's
+        // 20 of 320 rows: 19 pixels at the bottom). A frame (a head's rim) is no window.
+        {"prize cells on the bottom band of a framed window", [](Scene& s) {
+             PrizeRow(s, {.y = -100, .ground = "dialog_bg"});
+         }, {"border Screen/Window/Grid/Cell0", "border Screen/Window/Grid/Cell1", "border Screen/Window/Grid/Cell2"}},
+        {"prize cells just above the band", [](Scene& s) { PrizeRow(s, {.y = -90, .ground = "dialog_bg"}); }, {}},
+        {"a head's stars on its frame", [](Scene& s) { PrizeRow(s, {.y = -100, .ground = "rim"}); }, {}},
+        {"a window whose ground lies beside the grid's object", [](Scene& s) {
+             PrizeRow(s, {.step = 140, .beside = true});
+         }, {"border Screen/Window/Grid/Cell2"}},
         // ---- bare: a button with neither caption nor icon ----
         {"a button of a plain ground alone", [](Scene& s) {
              widgets::UISprite* b = Box(s.panel, "BtnStop", 0, 0, 56, 56, 0);
@@ -534,6 +561,18 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
         {"a picture the resources lack", [](Scene& s) { Cover(s.panel, "Bg", "Texture/NoSuchPicture", 0, 0, 200, 100, 0); },
          {"empty Screen/Bg"}},
         {"a cover named by its colour", [](Scene& s) { Cover(s.panel, "Bg", "black", 0, 0, 200, 100, 0); }, {}},
+        {"a hero picture given neither a texture nor a material's", [](Scene& s) {
+             Cover(s.panel, "RoleTex", "", 0, 0, 360, 420, 0);
+         }, {"empty Screen/RoleTex"}},
+        {"a hero picture given as its material's texture", [](Scene& s) {
+             engine::Shader* shader =
+                 engine::Shader::Declare("Test/Picture", {{"_MainTex", engine::ShaderPropertyType::Texture, {}, "white"}});
+             auto material = std::make_shared<engine::Material>(shader);
+             auto picture = std::make_shared<engine::Texture2D>(2, 2);
+             picture->set_name("30000001");
+             material->set_mainTexture(picture);
+             Cover(s.panel, "RoleTex", "", 0, 0, 360, 420, 0)->set_material(material);
+         }, {}},
         // ---- invisible ----
         {"a condition filled into an inactive label of an open panel", [](Scene& s) {
              UILabel* l = Label(s.panel, "Condition", "", 0, 0, 0);

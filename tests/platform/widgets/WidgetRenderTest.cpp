@@ -17,9 +17,15 @@
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/GlyphRasterizer.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/MeshFilter.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/PixelImage.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/PanelScreenshots.h"
 #include "platform/widgets/UIAtlas.h"
@@ -460,6 +466,34 @@ TEST_F(WidgetRenderSheets, SheetTexelsAreTintedAndTexturesDrawTheirImage) {
     EXPECT_TRUE(Near(img.At(Centre(100, 0).x, Centre(100, 0).y), Rgba(0, 0, 255)));
     EXPECT_TRUE(Near(img.At(Centre(100, -25).x, Centre(100, -25).y), Rgba(0, 255, 0)));
     EXPECT_FALSE(log.Contains("UIRenderer"));
+}
+
+// A texture widget given a material with its picture and no main texture (a result screen's hero
+// picture) draws the material's picture; the main texture, when set, wins; with neither it draws
+// nothing.
+TEST_F(WidgetRenderSheets, ATextureWithoutAMainTextureDrawsItsMaterialsPicture) {
+    engine::Shader* unlit =
+        engine::Shader::Declare("Test/Picture", {{"_MainTex", engine::ShaderPropertyType::Texture, {}, "white"}});
+    auto picture = std::make_shared<engine::Texture2D>(2, 2);
+    picture->set_name("Sheet");
+    auto material = std::make_shared<engine::Material>(unlit);
+    material->set_mainTexture(picture);
+    auto add = [&](float x) {
+        GameObject* t = widgets::NGUITools::AddChild(panel);
+        t->transform()->set_localPosition(engine::Vector3(x, 0, 0));
+        auto* tex = t->AddComponent<widgets::UITexture>();
+        tex->SetDimensions(60, 60);
+        tex->set_material(material);
+        return tex;
+    };
+    add(-100);
+    add(0)->set_mainTexture("black");
+    add(100)->set_material(std::make_shared<engine::Material>(unlit));  // a material without a picture
+    PixelImage img = Draw();
+    EXPECT_TRUE(Near(img.At(Centre(-129, -29).x, Centre(-129, -29).y), Rgba(255, 0, 0)));  // the sheet, 2x
+    EXPECT_TRUE(Near(img.At(Centre(-100, 0).x, Centre(-100, 0).y), Rgba(0, 0, 255)));
+    EXPECT_TRUE(Near(img.At(Centre(0, 0).x, Centre(0, 0).y), Rgba(0, 0, 0)));
+    EXPECT_TRUE(Near(img.At(Centre(100, 0).x, Centre(100, 0).y), kBack));
 }
 
 // An opaque image drawn shrunk, at its size, stretched and mirrored shows, at every pixel, the
@@ -1101,6 +1135,36 @@ TEST(WidgetRenderScenes, PlaceholderArtPrintsItsNameAndCaptionAsText) {
         for (int x = capFrom.x; x < capTo.x; ++x) backdrop += img.At(x, y) == kBack;
     EXPECT_GT(backdrop, 140 * 40 / 2) << "the letters alone are drawn";
     EXPECT_FALSE(widgets::UIRenderer::Opaque(*caption));
+}
+
+// An effect of a screen drawn by mesh renderers, which pictures draw no meshes of, shows as a
+// stand-in of its mesh's size over its panel's widgets, under the panels drawn after; a renderer
+// with nothing to draw shows nothing.
+TEST(WidgetRenderScenes, AnEffectsMeshShowsAsAStandInOfItsSizeOverItsPanel) {
+    Scene scene;
+    auto atlas = FlatAtlas();
+    AddSprite(scene.panel, "Veil", 0, 0, 400, 300, 0, Color(0, 0, 1), atlas);
+    GameObject* fx = widgets::NGUITools::AddChild(scene.panel);
+    fx->set_name("effect_ui_test");
+    GameObject* hero = widgets::NGUITools::AddChild(fx);
+    hero->set_name("Hero");
+    hero->transform()->set_localPosition(engine::Vector3(100, 0, 0));
+    hero->AddComponent<engine::MeshFilter>()->set_sharedMesh(engine::Mesh::FromDescriptor(
+        R"({"vertices": [[-50, -30, 0], [-50, 30, 0], [50, 30, 0], [50, -30, 0]], "triangles": [0, 1, 2, 0, 2, 3]})",
+        "quad"));
+    hero->AddComponent<engine::MeshRenderer>();
+    widgets::NGUITools::AddChild(fx)->AddComponent<engine::MeshRenderer>();  // no mesh
+    AddSprite(widgettest::AddPanel(scene.camera, "Front", 5), "Cover", 140, 0, 20, 100, 0, Color(1, 0, 0), atlas);
+    PixelImage img = scene.Draw();
+    const uint32_t blue = Rgba(0, 0, 255), red = Rgba(255, 0, 0);
+    const uint32_t standIn = img.At(Centre(100, 0).x, Centre(100, 0).y);
+    EXPECT_FALSE(Near(standIn, blue)) << "the stand-in lies over its panel's veil";
+    EXPECT_FALSE(Near(standIn, kBack));
+    EXPECT_TRUE(Near(img.At(Centre(52, -28).x, Centre(52, -28).y), standIn));  // its size: 100 x 60 around (100, 0)
+    EXPECT_TRUE(Near(img.At(Centre(100, 32).x, Centre(100, 32).y), blue));
+    EXPECT_TRUE(Near(img.At(Centre(48, 0).x, Centre(48, 0).y), blue));
+    EXPECT_TRUE(Near(img.At(Centre(0, 0).x, Centre(0, 0).y), blue));  // the renderer without a mesh
+    EXPECT_TRUE(Near(img.At(Centre(140, 0).x, Centre(140, 0).y), red));  // a later panel over it
 }
 
 // Poses no screen can show, font sizes past every limit and empty texts draw what they can
