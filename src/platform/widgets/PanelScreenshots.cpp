@@ -257,7 +257,7 @@ std::string PanelScreenshots::IndexHtml(const std::vector<Entry>& entries) {
 bool PanelScreenshots::Write(long long frame, const std::string& name, const std::string& filePart, bool shot,
                              bool late, std::filesystem::path* file) {
     std::string error;
-    std::optional<ScreenCheck::Look> look = ScreenCheck::LookAtScreen(&error);
+    std::optional<ScreenCheck::Look> look = ScreenCheck::LookAtScreen(&error, &motion_);
     if (!look) {
         engine::Debug::LogError("screenshot: " + error);
         return false;
@@ -340,6 +340,7 @@ std::optional<std::filesystem::path> PanelScreenshots::Shoot(long long frame, st
 }
 
 std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame) {
+    motion_.AfterFrame();
     const double paced = engine::Time::pacedTimeAsDouble();
     std::unordered_set<int> now;
     std::vector<UIPanel*> opened, covers;
