@@ -295,7 +295,7 @@ void PanelScreenshots::Finish() {
     // that runs them all to name, once (a single run sees only some screens).
     std::string used;
     for (const ScreenExceptions::Rule& rule : exceptions_.rules())
-        if (rule.matched > 0) used += " " + std::to_string(rule.line);
+        if (rule.matched > 0) used.append(" ").append(std::to_string(rule.line));
     if (!exceptions_.rules().empty()) engine::Debug::Log("screen check: exception lines matched:" + (used.empty() ? std::string(" none") : used));
     engine::Debug::Log("screen check: " + std::to_string(unreviewed_) + " findings, " + std::to_string(reviewed_) +
                        " reviewed, in " + std::to_string(entries_.size()) + " pictures");
