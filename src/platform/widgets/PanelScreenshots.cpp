@@ -273,7 +273,7 @@ bool PanelScreenshots::Write(long long frame, const std::string& name, const std
     }
     entries_.push_back({fileName, frame, name, shot, late, context_, {}});
     for (ScreenFinding& f : look->findings) {
-        const ScreenExceptions::Rule* rule = exceptions_.Match(f, fileName);
+        const ScreenExceptions::Rule* rule = exceptions_.Match(f, fileName, &look->drawn);
         const std::string line = "screen check: " + fileName + ": " + (rule != nullptr ? "reviewed " : "") + f.kind +
                                  " " + f.path + ": " + f.detail;
         if (rule != nullptr) {

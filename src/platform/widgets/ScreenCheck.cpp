@@ -863,7 +863,7 @@ std::optional<ScreenCheck::Look> ScreenCheck::LookAt(const UICamera* camera, int
                     motion);
     checker.Run();
     Invisible(camera, checker.out);
-    return Look{std::move(*picture), std::move(checker.out)};
+    return Look{std::move(*picture), std::move(checker.out), std::move(checker.paths)};
 }
 
 // ---- the reviewed findings ----
@@ -963,6 +963,11 @@ std::optional<ScreenExceptions> ScreenExceptions::Parse(std::string_view text, s
                     return fail("\"" + word + "\" needs the path of what lies " + word);
                 continue;
             }
+            if (word == "while") {
+                if (!rule.during.empty() || !rule.pictures.empty()) return fail("\"while PATH\" comes once, before the pictures");
+                if (!(words >> rule.during) || OnlyWildcards(rule.during)) return fail("\"while\" needs the path of what the picture draws");
+                continue;
+            }
             if (word == "moving") return fail("\"moving\" comes before a PATH");
             if (OnlyWildcards(word)) return fail("PICTURE " + word + " names no picture");
             if (EveryPicture(word)) return fail("PICTURE " + word + " matches every picture");
@@ -994,11 +999,16 @@ std::optional<ScreenExceptions> ScreenExceptions::Load(const std::filesystem::pa
     return list;
 }
 
-const ScreenExceptions::Rule* ScreenExceptions::Match(const ScreenFinding& finding, std::string_view file) {
+const ScreenExceptions::Rule* ScreenExceptions::Match(const ScreenFinding& finding, std::string_view file,
+                                                     const std::vector<std::string>* drawn) {
     for (Rule& rule : rules_) {
         if (rule.kind != finding.kind || !Glob(rule.path, finding.path)) continue;
         // A rule for something that moves: only while it moves.
         if ((rule.moving && !finding.moving) || (rule.overMoving && !finding.otherMoving)) continue;
+        // "while PATH": only in a picture that draws it.
+        if (!rule.during.empty() &&
+            (drawn == nullptr || std::none_of(drawn->begin(), drawn->end(), [&](const std::string& p) { return Glob(rule.during, p); })))
+            continue;
         if (!rule.pictures.empty() &&
             std::none_of(rule.pictures.begin(), rule.pictures.end(), [&](const std::string& p) { return Glob(p, file); }))
             continue;

@@ -680,6 +680,8 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
         {"hidden moving: why", "line 1: needs KIND [moving] PATH [over|under PATH] [PICTURE...]"},
         {"covered A under moving: why", "line 1: \"under\" needs the path of what lies under"},
         {"covered A under B moving *-x.png: why", "line 1: \"moving\" comes before a PATH"},
+        {"offscreen A/B while * *-x.png: why", "line 1: \"while\" needs the path of what the picture draws"},
+        {"offscreen A/B *-x.png while C/D: why", "line 1: \"while PATH\" comes once, before the pictures"},
         {"hidden A B under C: why", "line 1: \"under PATH\" comes once, before the pictures"},
         {"hidden A over B: why", "line 1: \"over PATH\" is not for hidden rules"},
         {"offscreen A under B: why", "line 1: \"under PATH\" is not for offscreen rules"},
@@ -723,6 +725,15 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
     gold.otherMoving = true;
     EXPECT_NE(moving->Match(gold, "1.png"), nullptr);
 
+    // "while PATH": only in a picture that draws a widget there.
+    auto during = widgets::ScreenExceptions::Parse("offscreen Pass/Box/Bar while Pass/Chapter_1/Cards/*/Index *-Pass.png: why\n");
+    ASSERT_TRUE(during);
+    const widgets::ScreenFinding bar{"offscreen", "Pass/Box/Bar", "at (0,700)-(9,720), wholly outside the screen 1136x640", "Pass"};
+    const std::vector<std::string> first = {"Pass/Bg", "Pass/Chapter_1/Cards/pass_3/Index"}, second = {"Pass/Chapter_2/Cards/pass_3/Index"};
+    EXPECT_NE(during->Match(bar, "5-frame9-Pass.png", &first), nullptr);
+    EXPECT_EQ(during->Match(bar, "5-frame9-Pass.png", &second), nullptr);
+    EXPECT_EQ(during->Match(bar, "5-frame9-Pass.png"), nullptr);
+
     const std::tuple<const char*, const char*, bool> globs[] = {
         {"*", "", true}, {"A/*", "A/B/C", true}, {"A/?", "A/BC", false}, {"*C", "A/B/C", true},
         {"A*B*C", "AxxBxxC", true}, {"A*B*C", "AxxBxx", false}, {"abc", "abc", true}, {"abc", "abcd", false},
@@ -751,7 +762,7 @@ TEST(ScreenCheck, PicturesLogTheirFindingsAndTheReviewedOnesWithTheirReason) {
     Box(scene.panel, "Badge", kW / 2, 0, 60, 60, 2);
     widgets::PanelScreenshots shots(folder.path());
     auto list = widgets::ScreenExceptions::Parse(
-        "offscreen Screen/Badge *-check.png: half out on purpose <peek>\n"
+        "offscreen Screen/Badge while Screen/Block *-check.png: half out on purpose <peek>\n"
         "cut Nowhere/Name *-check.png: matches nothing\n");
     ASSERT_TRUE(list);
     shots.SetExceptions(std::move(*list));
