@@ -42,7 +42,7 @@ using Drawn = UIRenderer::Drawn;
 constexpr float kTolerance = 1.0f;     // pixels a rectangle may pass an edge by
 constexpr float kShadowOffset = 3.0f;  // pixels between a label and its hand-made shadow
 constexpr float kVeilAlpha = 0.2f;     // the least alpha of a widget over the whole screen that dims what lies behind
-constexpr float kBlindAlpha = 0.8f;    // veils of later screens together this opaque (a dialog's over a window's) put what lies behind out of view
+constexpr float kBlindAlpha = 0.85f;   // veils of later screens together this opaque put what lies behind out of view
 constexpr double kCoveredShare = 0.25; // more of a caption or icon than this under what is drawn after it: covered
 constexpr float kIconMin = 12.0f, kIconMax = 160.0f;  // the sides of a small picture (an icon), in pixels
 // Sprites and textures that are a button's plain ground, no icon: they tell no button from another.

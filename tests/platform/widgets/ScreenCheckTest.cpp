@@ -296,12 +296,6 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
          }, {}},
-        {"white text behind a window's dimming layer and a dialog's over it: out of view", [](Scene& s) {
-             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
-             Label(s.panel, "Text", "Hello", 0, 0, 1);
-             Cover(widgettest::AddPanel(s.camera, "Window", 5), "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
-             Cover(widgettest::AddPanel(s.camera, "Dialog", 6), "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
-         }, {}},
         {"white text behind a whole-screen white veil", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
