@@ -272,7 +272,7 @@ std::string PanelScreenshots::IndexHtml(const std::vector<Entry>& entries) {
 bool PanelScreenshots::Write(long long frame, const std::string& name, const std::string& filePart, bool shot,
                              bool late, std::filesystem::path* file) {
     std::string error;
-    std::optional<ScreenCheck::Look> look = ScreenCheck::LookAtScreen(&error);
+    std::optional<ScreenCheck::Look> look = ScreenCheck::LookAtScreen(&error, &motion_);
     if (!look) {
         engine::Debug::LogError("screenshot: " + error);
         return false;
@@ -288,7 +288,7 @@ bool PanelScreenshots::Write(long long frame, const std::string& name, const std
     }
     entries_.push_back({fileName, frame, name, shot, late, context_, {}});
     for (ScreenFinding& f : look->findings) {
-        const ScreenExceptions::Rule* rule = exceptions_.Match(f, fileName);
+        const ScreenExceptions::Rule* rule = exceptions_.Match(f, fileName, &look->drawn);
         const std::string line = "screen check: " + fileName + ": " + (rule != nullptr ? "reviewed " : "") + f.kind +
                                  " " + f.path + ": " + f.detail;
         if (rule != nullptr) {
@@ -310,7 +310,7 @@ void PanelScreenshots::Finish() {
     // that runs them all to name, once (a single run sees only some screens).
     std::string used;
     for (const ScreenExceptions::Rule& rule : exceptions_.rules())
-        if (rule.matched > 0) used += " " + std::to_string(rule.line);
+        if (rule.matched > 0) used.append(" ").append(std::to_string(rule.line));
     if (!exceptions_.rules().empty()) engine::Debug::Log("screen check: exception lines matched:" + (used.empty() ? std::string(" none") : used));
     engine::Debug::Log("screen check: " + std::to_string(unreviewed_) + " findings, " + std::to_string(reviewed_) +
                        " reviewed, in " + std::to_string(entries_.size()) + " pictures");
@@ -355,6 +355,7 @@ std::optional<std::filesystem::path> PanelScreenshots::Shoot(long long frame, st
 }
 
 std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame) {
+    motion_.AfterFrame();
     const double paced = engine::Time::pacedTimeAsDouble();
     std::unordered_set<int> now;
     std::vector<UIPanel*> opened, covers;

@@ -38,7 +38,8 @@
 // picture "index.html" in the folder is written anew: the pictures in order with their frame,
 // name and the play-script line that was running (SetContext).
 //
-// Every picture is looked at (ScreenCheck) as it is taken: each finding is logged as
+// Every picture is looked at (ScreenCheck) as it is taken, with the record of which widgets moved
+// lately (WidgetMotion, noted in AfterFrame): each finding is logged as
 // "screen check: FILE: KIND PATH: DETAIL", or, when a rule of the reviewed list
 // (SetExceptions) matches it, "screen check: FILE: reviewed KIND PATH: DETAIL (REASON)", and
 // listed under its picture in the index. Finish logs the lines of the rules the run used
@@ -54,6 +55,7 @@
 #include <vector>
 
 #include "platform/widgets/ScreenCheck.h"
+#include "platform/widgets/WidgetMotion.h"
 
 namespace widgets {
 
@@ -173,6 +175,7 @@ private:
     std::function<bool()> repliesAwaited_;
     std::vector<std::string> fillers_;
     ScreenExceptions exceptions_;
+    WidgetMotion motion_;  // noted after every frame: what the findings name moved lately
     size_t unreviewed_ = 0, reviewed_ = 0;
     std::string title_, outcome_;
 };

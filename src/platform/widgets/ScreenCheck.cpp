@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <unordered_set>
@@ -29,6 +30,7 @@
 #include "platform/widgets/UITable.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIWidget.h"
+#include "platform/widgets/WidgetMotion.h"
 
 namespace widgets {
 
@@ -228,13 +230,14 @@ engine::Vector2 NeededSize(UILabel& label) {
 
 struct Checker {
     Checker(int w, int h, const std::vector<Drawn>& d, const engine::PixelImage* p, const engine::PixelImage* b,
-            const engine::PixelImage* t)
-        : width(w), height(h), drawn(d), picture(p), beneath(b), plain(t) {}
+            const engine::PixelImage* t, const WidgetMotion* m)
+        : width(w), height(h), drawn(d), picture(p), beneath(b), plain(t), motion(m) {}
     int width = 0, height = 0;
     const std::vector<Drawn>& drawn;
     const engine::PixelImage* picture = nullptr;  // the picture
     const engine::PixelImage* beneath = nullptr;  // the same without labels
     const engine::PixelImage* plain = nullptr;    // the same with the labels' text alone (no legibility edge)
+    const WidgetMotion* motion = nullptr;         // which widgets moved lately (none: no record)
     std::vector<ScreenFinding> out;
     std::unordered_set<std::string> seen;  // kind + path, each once
     std::vector<std::string> paths;
@@ -242,11 +245,17 @@ struct Checker {
     std::vector<bool> hidden, inView;
     std::vector<std::string> texts;  // labels' texts (shadow pairs)
 
-    void Put(size_t i, const char* kind, std::string detail) {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    // A finding on widget `i`; `other` the widget its detail names over or under it.
+    void Put(size_t i, const char* kind, std::string detail, size_t other = kNone) {
         const std::string& path = paths[i];
         if (!seen.insert(std::string(kind) + " " + path).second) return;
         const std::string screen = path.substr(0, path.find('/'));
-        out.push_back({kind, path, std::move(detail), screen});
+        ScreenFinding& f = out.emplace_back(ScreenFinding{kind, path, std::move(detail), screen});
+        if (motion == nullptr) return;
+        f.moving = motion->Moved(*drawn[i].widget);
+        f.otherMoving = other != kNone && motion->Moved(*drawn[other].widget);
     }
 
     static bool Shows(const Drawn& d) { return d.label ? !d.glyphs.empty() : true; }
@@ -333,7 +342,8 @@ struct Checker {
                     invented = invented && drawn[coverIds[k]].invented;
                 }
                 Put(i, "hidden",
-                    "under " + paths[best] + (covers.size() > 1 ? " and others" : "") + (invented ? " (placeholder art)" : ""));
+                    "under " + paths[best] + (covers.size() > 1 ? " and others" : "") + (invented ? " (placeholder art)" : ""),
+                    best);
             }
             if (d.label) Label(i, screenBox, hidden[i]);
         }
@@ -591,7 +601,7 @@ struct Checker {
             if (share <= kCoveredShare) continue;
             char pct[16];
             std::snprintf(pct, sizeof pct, "%.0f%%", share * 100.0);
-            Put(i, "covered", std::string(pct) + " under " + paths[first] + (covers.size() > 1 ? " and others" : ""));
+            Put(i, "covered", std::string(pct) + " under " + paths[first] + (covers.size() > 1 ? " and others" : ""), first);
         }
     }
 
@@ -627,7 +637,7 @@ struct Checker {
                     (CellOf(lt) != nullptr && CellOf(lt) == CellOf(it)) || PartOfBar(i))
                     continue;
                 if (CoveredBetween(i, j, in)) continue;
-                Put(j, "on-icon", "over " + paths[i] + " by " + Size(in.width(), in.height()));
+                Put(j, "on-icon", "over " + paths[i] + " by " + Size(in.width(), in.height()), i);
                 break;
             }
         }
@@ -700,8 +710,9 @@ struct Checker {
         const Drawn& d = drawn[i];
         if (d.label) return !d.glyphs.empty();
         if (d.missing || d.frame) return false;
+        const std::string_view art = d.art;
         for (std::string_view ground : kPlainGrounds)
-            if (d.art == ground || d.art.ends_with("/" + std::string(ground))) return false;
+            if (art == ground || (art.ends_with(ground) && art[art.size() - ground.size() - 1] == '/')) return false;
         return true;
     }
 
@@ -787,7 +798,7 @@ struct Checker {
                 // Where a window drawn between the two covers the lower one, only the upper shows.
                 if (const std::vector<Box> between = CoversAfter(i, in); !between.empty() && Covered(in, between)) continue;
                 // Named on the one drawn over the other.
-                Put(j, "overlap", "over " + paths[i] + " by " + Size(in.width(), in.height()));
+                Put(j, "overlap", "over " + paths[i] + " by " + Size(in.width(), in.height()), i);
             }
         }
     }
@@ -842,12 +853,12 @@ std::string ScreenCheck::PathOf(const engine::Transform* t) {
     return path;
 }
 
-std::optional<ScreenCheck::Look> ScreenCheck::LookAtScreen(std::string* error) {
-    return LookAt(nullptr, engine::Screen::width(), engine::Screen::height(), error);
+std::optional<ScreenCheck::Look> ScreenCheck::LookAtScreen(std::string* error, const WidgetMotion* motion) {
+    return LookAt(nullptr, engine::Screen::width(), engine::Screen::height(), error, motion);
 }
 
 std::optional<ScreenCheck::Look> ScreenCheck::LookAt(const UICamera* camera, int width, int height,
-                                                      std::string* error) {
+                                                      std::string* error, const WidgetMotion* motion) {
     if (camera == nullptr) camera = UICamera::mainCamera();
     UIRenderer::Record record;
     std::optional<engine::PixelImage> picture = UIRenderer::Render(camera, width, height, error, &record);
@@ -863,10 +874,11 @@ std::optional<ScreenCheck::Look> ScreenCheck::LookAt(const UICamera* camera, int
         plainText.plainText = true;
         plain = UIRenderer::Render(camera, width, height, nullptr, &plainText);
     }
-    Checker checker(width, height, record.drawn, &*picture, beneath ? &*beneath : nullptr, plain ? &*plain : nullptr);
+    Checker checker(width, height, record.drawn, &*picture, beneath ? &*beneath : nullptr, plain ? &*plain : nullptr,
+                    motion);
     checker.Run();
     Invisible(camera, checker.out);
-    return Look{std::move(*picture), std::move(checker.out)};
+    return Look{std::move(*picture), std::move(checker.out), std::move(checker.paths)};
 }
 
 // ---- the reviewed findings ----
@@ -893,6 +905,12 @@ namespace {
 // Whether a pattern is nothing but wildcards: it names nothing.
 bool OnlyWildcards(std::string_view pattern) { return pattern.find_first_not_of("*?") == std::string_view::npos; }
 
+// Picture file names that share nothing but their form "NNN-frameF-Name.png": no digit of the
+// count or the frame, no character of the name, nor their lengths. A pattern that matches them
+// all asks nothing of a picture that its form does not give every one.
+constexpr std::string_view kUnlikePictures[] = {"001-frame1-x.png", "9876-frame234567-QZ+Wy-kj_UV.png",
+                                                "555-frame99-Hello.world.png"};
+
 // The path a finding's detail names after `word` ("over PATH by ...", "under PATH and others",
 // "40% under PATH"), or nothing.
 std::string_view NamedPath(std::string_view detail, std::string_view word) {
@@ -907,6 +925,11 @@ std::string_view NamedPath(std::string_view detail, std::string_view word) {
 }
 
 }  // namespace
+
+bool ScreenExceptions::EveryPicture(std::string_view pattern) {
+    return std::all_of(std::begin(kUnlikePictures), std::end(kUnlikePictures),
+                       [&](std::string_view file) { return Glob(pattern, file); });
+}
 
 std::optional<ScreenExceptions> ScreenExceptions::Parse(std::string_view text, std::string* error) {
     static const std::vector<std::string_view> kKinds = {"hidden",  "invisible", "cut",    "overlap", "contrast", "offscreen",
@@ -936,7 +959,14 @@ std::optional<ScreenExceptions> ScreenExceptions::Parse(std::string_view text, s
         while (!rule.reason.empty() && rule.reason.front() == ' ') rule.reason.erase(0, 1);
         if (rule.reason.empty()) return fail("no reason");
         std::istringstream words{std::string(line.substr(0, colon))};
-        if (!(words >> rule.kind >> rule.path)) return fail("needs KIND PATH [over|under PATH] [PICTURE...]");
+        // A PATH, after "moving" when the rule holds only while what it names moves.
+        auto path = [&](std::string& to, bool& moving) {
+            if (!(words >> to)) return false;
+            moving = to == "moving";
+            return !moving || static_cast<bool>(words >> to);
+        };
+        if (!(words >> rule.kind) || !path(rule.path, rule.moving))
+            return fail("needs KIND [moving] PATH [over|under PATH] [PICTURE...]");
         if (std::find(kKinds.begin(), kKinds.end(), rule.kind) == kKinds.end()) return fail("unknown kind " + rule.kind);
         for (std::string word; words >> word;) {
             if (word == "over" || word == "under" || word == "within") {
@@ -944,18 +974,27 @@ std::optional<ScreenExceptions> ScreenExceptions::Parse(std::string_view text, s
                 if (cover == kCovers.end() || cover->second != word)
                     return fail("\"" + word + " PATH\" is not for " + rule.kind + " rules");
                 if (!rule.over.empty() || !rule.pictures.empty()) return fail("\"" + word + " PATH\" comes once, before the pictures");
-                if (!(words >> rule.over) || OnlyWildcards(rule.over)) return fail("\"" + word + "\" needs the path of what lies " + word);
+                if (!path(rule.over, rule.overMoving) || OnlyWildcards(rule.over))
+                    return fail("\"" + word + "\" needs the path of what lies " + word);
                 continue;
             }
+            if (word == "while") {
+                if (!rule.during.empty() || !rule.pictures.empty()) return fail("\"while PATH\" comes once, before the pictures");
+                if (!(words >> rule.during) || OnlyWildcards(rule.during)) return fail("\"while\" needs the path of what the picture draws");
+                continue;
+            }
+            if (word == "moving") return fail("\"moving\" comes before a PATH");
             if (OnlyWildcards(word)) return fail("PICTURE " + word + " names no picture");
+            if (EveryPicture(word)) return fail("PICTURE " + word + " matches every picture");
             rule.pictures.push_back(word);
         }
-        // A rule names the widget, and the pictures it is for or what covers it: never a whole
-        // area of a screen, nor every picture with nothing else to go by. What lies over or under
-        // a widget may name it instead (whatever a flying number passes over, say).
+        // A rule names the widget, and the pictures it is for, what covers it or that it moves:
+        // never a whole area of a screen, nor every picture with nothing else to go by. What lies
+        // over or under a widget may name it instead (whatever a flying number passes over, say).
         const std::string_view last = std::string_view(rule.path).substr(rule.path.rfind('/') + 1);
         if (OnlyWildcards(last) && rule.over.empty()) return fail("PATH " + rule.path + " names no widget");
-        if (rule.pictures.empty() && rule.over.empty()) return fail("names neither the pictures it is for nor what covers it");
+        if (rule.pictures.empty() && rule.over.empty() && !rule.moving)
+            return fail("names neither the pictures it is for, nor what covers it, nor that it moves");
         list.rules_.push_back(std::move(rule));
     }
     return list;
@@ -975,9 +1014,16 @@ std::optional<ScreenExceptions> ScreenExceptions::Load(const std::filesystem::pa
     return list;
 }
 
-const ScreenExceptions::Rule* ScreenExceptions::Match(const ScreenFinding& finding, std::string_view file) {
+const ScreenExceptions::Rule* ScreenExceptions::Match(const ScreenFinding& finding, std::string_view file,
+                                                     const std::vector<std::string>* drawn) {
     for (Rule& rule : rules_) {
         if (rule.kind != finding.kind || !Glob(rule.path, finding.path)) continue;
+        // A rule for something that moves: only while it moves.
+        if ((rule.moving && !finding.moving) || (rule.overMoving && !finding.otherMoving)) continue;
+        // "while PATH": only in a picture that draws it.
+        if (!rule.during.empty() &&
+            (drawn == nullptr || std::none_of(drawn->begin(), drawn->end(), [&](const std::string& p) { return Glob(rule.during, p); })))
+            continue;
         if (!rule.pictures.empty() &&
             std::none_of(rule.pictures.begin(), rule.pictures.end(), [&](const std::string& p) { return Glob(p, file); }))
             continue;

@@ -63,6 +63,7 @@ class Transform;
 namespace widgets {
 
 class UICamera;
+class WidgetMotion;
 
 struct ScreenFinding {
     std::string kind;    // "hidden", "invisible", "cut", "overlap", "contrast", "offscreen", "covered",
@@ -70,6 +71,9 @@ struct ScreenFinding {
     std::string path;    // the widget's object path from its screen
     std::string detail;  // what was measured
     std::string screen;  // the first part of the path
+    // Whether the widget, and the one the detail names over, under or beside it, moved lately
+    // (WidgetMotion; false when the look was taken without a record of motion).
+    bool moving = false, otherMoving = false;
 };
 
 class ScreenCheck {
@@ -79,12 +83,15 @@ public:
     struct Look {
         engine::PixelImage picture;
         std::vector<ScreenFinding> findings;  // in draw order, each widget and kind once
+        std::vector<std::string> drawn;       // the object path of every widget drawn, in draw order
     };
     // The screen (engine::Screen size, the main camera) drawn and looked at; nullopt with
-    // `error` set when it cannot be drawn.
-    static std::optional<Look> LookAtScreen(std::string* error = nullptr);
+    // `error` set when it cannot be drawn. With `motion`, each finding says whether what it
+    // names moved lately.
+    static std::optional<Look> LookAtScreen(std::string* error = nullptr, const WidgetMotion* motion = nullptr);
     // The same through `camera` (the main one when null) into a width x height picture.
-    static std::optional<Look> LookAt(const UICamera* camera, int width, int height, std::string* error = nullptr);
+    static std::optional<Look> LookAt(const UICamera* camera, int width, int height, std::string* error = nullptr,
+                                      const WidgetMotion* motion = nullptr);
 
     // The WCAG contrast ratio of two opaque colours (1 to 21).
     static double ContrastRatio(const engine::Color& a, const engine::Color& b);
@@ -92,20 +99,25 @@ public:
     static std::string PathOf(const engine::Transform* t);
 };
 
-// The reviewed findings: one rule a line, "KIND PATH [over|under PATH] [PICTURE...]: REASON", PATH
-// and PICTURE patterns where '*' stands for any run of characters and '?' for one ("over PATH",
-// for overlap and on-icon rules, names the label or icon beneath; "under PATH", for hidden and
-// covered rules, the cover the finding names first; "within PATH", for cut rules, the clipping
-// panel that cuts the text); '#' starts a comment line. A rule names its
+// The reviewed findings: one rule a line, "KIND [moving] PATH [over|under|within [moving] PATH]
+// [while PATH] [PICTURE...]: REASON", PATH and PICTURE patterns where '*' stands for any run of characters and
+// '?' for one ("over PATH", for overlap and on-icon rules, names the label or icon beneath;
+// "under PATH", for hidden and covered rules, the cover the finding names first; "within PATH",
+// for cut rules, the clipping panel that cuts the text); '#' starts a comment line. "moving"
+// before a PATH holds the rule to findings whose widget there moved lately (WidgetMotion): what
+// meets a damage number as it rises, not what stands still where one stopped. "while PATH" holds
+// it to the pictures that draw a widget at PATH (the chapter its reason speaks of open). A rule names its
 // widget (PATH's last part is no bare wildcard) and the pictures it is for or the cover it
 // allows (a finding in any of its pictures matches); a rule without a picture applies to every
-// picture. A finding a rule matches is
-// reviewed (logged with the reason), not a fault.
+// picture, and a PICTURE that every picture's file name matches ("*.png") is refused. A finding
+// a rule matches is reviewed (logged with the reason), not a fault.
 class ScreenExceptions {
 public:
     struct Rule {
         std::string kind, path, over, reason;
-        std::vector<std::string> pictures;  // any of them (none: every picture)
+        bool moving = false, overMoving = false;  // "moving" before PATH, before the over PATH
+        std::string during;                       // "while PATH" ("" for none)
+        std::vector<std::string> pictures;        // any of them (none: every picture)
         int line = 0;
         int matched = 0;  // findings it matched so far
     };
@@ -113,11 +125,15 @@ public:
     static std::optional<ScreenExceptions> Parse(std::string_view text, std::string* error = nullptr);
     static std::optional<ScreenExceptions> Load(const std::filesystem::path& file, std::string* error = nullptr);
 
-    // The first rule that matches the finding in the picture `file` (counted), or nullptr.
-    const Rule* Match(const ScreenFinding& finding, std::string_view file);
+    // The first rule that matches the finding in the picture `file` (counted), or nullptr;
+    // `drawn` the paths of the widgets the picture draws (Look::drawn; none: no "while" rule holds).
+    const Rule* Match(const ScreenFinding& finding, std::string_view file, const std::vector<std::string>* drawn = nullptr);
     const std::vector<Rule>& rules() const { return rules_; }
     // Whether `text` is matched by `pattern` ('*' any run, '?' one character).
     static bool Glob(std::string_view pattern, std::string_view text);
+    // Whether the picture pattern matches the file name of every picture
+    // ("NNN-frameF-Name.png", PanelScreenshots): it names none in particular.
+    static bool EveryPicture(std::string_view pattern);
 
 private:
     std::vector<Rule> rules_;

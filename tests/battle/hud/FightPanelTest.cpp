@@ -32,6 +32,8 @@
 #include "platform/widgets/UISprite.h"
 #include "net/records/FightServerRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
+#include "features/pvp/AttackMutualKillTipsPanel.h"
+#include "uibase/UIMgr.h"
 #include "support/PeerLink.h"
 #include "tables/BattleRows.h"
 
@@ -535,6 +537,36 @@ TEST_F(FightPanelTest, TheBannerSpriteMovesRightWithEachExtraDigit) {
         world_.Advance(0.3f);
         EXPECT_EQ(F("AnchorTopLeft/KillTips/KillTip/Sprite")->transform()->localPosition(),
                   Vector3(c.x, 135, 0));
+    }
+}
+
+// The hit-count banner's sprite lies clear of the lane battle's kill banner (at rest and along its
+// slide in) and of the fight-check button in the middle of the screen, at each place the count's
+// digits give it.
+TEST_F(FightPanelTest, TheHitCountBannerMeetsNeitherTheLaneKillBannerNorTheFightCheckButton) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    world_.Step();
+    ASSERT_NE(game::UIMgr::Instance()->OpenUI("FightCheckDelayPanel"), nullptr);
+    engine::Transform* lane = game::UIMgr::Instance()->OpenUI("AttackMutualKillTipsPanel");
+    ASSERT_NE(lane, nullptr);
+    auto* tips = lane->gameObject()->GetComponent<game::AttackMutualKillTipsPanel>();
+    ASSERT_NE(tips, nullptr);
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+    };
+    const std::string sprite = P("AnchorTopLeft/KillTips/KillTip/Sprite");
+    for (int num : {9, 10, 100}) {
+        SCOPED_TRACE(num);
+        MessageDispatcher::Instance().FireKillTips(num);
+        tips->AddTips({1, "h", "", "h", "", ""});
+        for (int frame = 0; frame < 40; ++frame) {
+            world_.Step();
+            const engine::Rect tip = world_.ScreenRect(sprite);
+            ASSERT_GT(tip.width, 0.0f);
+            EXPECT_TRUE(apart(tip, world_.ScreenRect("UI Root/Camera/AttackMutualKillTipsPanel/Bg"))) << frame;
+            EXPECT_TRUE(apart(tip, world_.ScreenRect("UI Root/Camera/FightCheckDelayPanel/RealPanel/AnchorTop/FightCheck/Button")))
+                << frame;
+        }
     }
 }
 

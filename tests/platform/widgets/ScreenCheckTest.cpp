@@ -24,6 +24,7 @@
 #include "platform/widgets/NGUITools.h"
 #include "platform/widgets/PanelScreenshots.h"
 #include "platform/widgets/ScreenCheck.h"
+#include "platform/widgets/Tweens.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIEventListener.h"
@@ -34,6 +35,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
+#include "platform/widgets/WidgetMotion.h"
 #include "support/LogCapture.h"
 #include "support/UIWorld.h"
 
@@ -707,7 +709,12 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
         {"overlap A/B:", "line 1: no \": REASON\""},
         {"overlap A/B:  ", "line 1: no \": REASON\""},
         {"\nblurry A/B: why", "line 2: unknown kind blurry"},
-        {"hidden: why", "line 1: needs KIND PATH [over|under PATH] [PICTURE...]"},
+        {"hidden: why", "line 1: needs KIND [moving] PATH [over|under PATH] [PICTURE...]"},
+        {"hidden moving: why", "line 1: needs KIND [moving] PATH [over|under PATH] [PICTURE...]"},
+        {"covered A under moving: why", "line 1: \"under\" needs the path of what lies under"},
+        {"covered A under B moving *-x.png: why", "line 1: \"moving\" comes before a PATH"},
+        {"offscreen A/B while * *-x.png: why", "line 1: \"while\" needs the path of what the picture draws"},
+        {"offscreen A/B *-x.png while C/D: why", "line 1: \"while PATH\" comes once, before the pictures"},
         {"hidden A B under C: why", "line 1: \"under PATH\" comes once, before the pictures"},
         {"hidden A over B: why", "line 1: \"over PATH\" is not for hidden rules"},
         {"offscreen A under B: why", "line 1: \"under PATH\" is not for offscreen rules"},
@@ -719,9 +726,16 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
         {"hidden Chest/Page1/*: why", "line 1: PATH Chest/Page1/* names no widget"},
         {"hidden Chest/Page1/* *-Chest.png: why", "line 1: PATH Chest/Page1/* names no widget"},
         {"offscreen Mine/Bg *: why", "line 1: PICTURE * names no picture"},
-        {"offscreen Mine/Bg: why", "line 1: names neither the pictures it is for nor what covers it"},
-        {"cut Bulletin/Line: why", "line 1: names neither the pictures it is for nor what covers it"},
+        {"offscreen Mine/Bg: why", "line 1: names neither the pictures it is for, nor what covers it, nor that it moves"},
+        {"cut Bulletin/Line: why", "line 1: names neither the pictures it is for, nor what covers it, nor that it moves"},
+        // A picture pattern that every picture's name matches names none.
+        {"offscreen Mine/Bg *-Mine.png *.png: why", "line 1: PICTURE *.png matches every picture"},
+        {"offscreen Mine/Bg *-frame*-*.png: why", "line 1: PICTURE *-frame*-*.png matches every picture"},
+        {"offscreen Mine/Bg *e*: why", "line 1: PICTURE *e* matches every picture"},  // "frame"
+        {"offscreen Mine/Bg *?.png: why", "line 1: PICTURE *?.png matches every picture"},
     };
+    for (const char* narrow : {"offscreen Mine/Bg 0*-Mine.png *-frame1?-*.png *-Mine*: why", "offscreen moving Fight/Tip/Label: why"})
+        EXPECT_TRUE(widgets::ScreenExceptions::Parse(narrow, nullptr)) << narrow;
     // ... unless what lies over or under it names it.
     EXPECT_TRUE(widgets::ScreenExceptions::Parse("covered Fight/* under Fight/HpTips/*: why", nullptr));
     for (auto [text, why] : bad) {
@@ -729,6 +743,30 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
         EXPECT_FALSE(widgets::ScreenExceptions::Parse(text, &error)) << text;
         EXPECT_EQ(error, why) << text;
     }
+    // "moving": only a finding whose widget there moved lately.
+    auto moving = widgets::ScreenExceptions::Parse(
+        "offscreen moving Fight/Tip/Label: it rises past the edge\n"
+        "covered Hud/Gold under moving Fight/Tip/*: a tip rises over it\n");
+    ASSERT_TRUE(moving);
+    widgets::ScreenFinding past{"offscreen", "Fight/Tip/Label", "at (1,-9)-(20,3), partly outside the screen 1136x640", "Fight"};
+    EXPECT_EQ(moving->Match(past, "1.png"), nullptr);
+    past.moving = true;
+    EXPECT_NE(moving->Match(past, "1.png"), nullptr);
+    widgets::ScreenFinding gold{"covered", "Hud/Gold", "40% under Fight/Tip/Label", "Hud"};
+    gold.moving = true;  // the caption, not its cover
+    EXPECT_EQ(moving->Match(gold, "1.png"), nullptr);
+    gold.otherMoving = true;
+    EXPECT_NE(moving->Match(gold, "1.png"), nullptr);
+
+    // "while PATH": only in a picture that draws a widget there.
+    auto during = widgets::ScreenExceptions::Parse("offscreen Pass/Box/Bar while Pass/Chapter_1/Cards/*/Index *-Pass.png: why\n");
+    ASSERT_TRUE(during);
+    const widgets::ScreenFinding bar{"offscreen", "Pass/Box/Bar", "at (0,700)-(9,720), wholly outside the screen 1136x640", "Pass"};
+    const std::vector<std::string> first = {"Pass/Bg", "Pass/Chapter_1/Cards/pass_3/Index"}, second = {"Pass/Chapter_2/Cards/pass_3/Index"};
+    EXPECT_NE(during->Match(bar, "5-frame9-Pass.png", &first), nullptr);
+    EXPECT_EQ(during->Match(bar, "5-frame9-Pass.png", &second), nullptr);
+    EXPECT_EQ(during->Match(bar, "5-frame9-Pass.png"), nullptr);
+
     const std::tuple<const char*, const char*, bool> globs[] = {
         {"*", "", true}, {"A/*", "A/B/C", true}, {"A/?", "A/BC", false}, {"*C", "A/B/C", true},
         {"A*B*C", "AxxBxxC", true}, {"A*B*C", "AxxBxx", false}, {"abc", "abc", true}, {"abc", "abcd", false},
@@ -757,7 +795,7 @@ TEST(ScreenCheck, PicturesLogTheirFindingsAndTheReviewedOnesWithTheirReason) {
     Box(scene.panel, "Badge", kW / 2, 0, 60, 60, 2);
     widgets::PanelScreenshots shots(folder.path());
     auto list = widgets::ScreenExceptions::Parse(
-        "offscreen Screen/Badge *-check.png: half out on purpose <peek>\n"
+        "offscreen Screen/Badge while Screen/Block *-check.png: half out on purpose <peek>\n"
         "cut Nowhere/Name *-check.png: matches nothing\n");
     ASSERT_TRUE(list);
     shots.SetExceptions(std::move(*list));
@@ -891,6 +929,47 @@ TEST(PanelScreenshots, AScreenIsShotOnceAKitsMoveInItHasEnded) {
     EXPECT_TRUE(after[0].ends_with("-Title.png")) << after[0];
     EXPECT_FALSE(shots.entries().back().late);
     EXPECT_NEAR(bar->transform()->localPosition().x, 0.0f, 0.5f);
+}
+
+// A rule for something that moves holds only while the widget it names moves: a tip over a
+// caption is reviewed while it rises, not while it stands, nor once it has stopped, nor where it
+// comes into view; one that comes into view carried by its rise is moving from its first frame.
+TEST(PanelScreenshots, AMovingRuleHoldsWhileTheWidgetItNamesMoves) {
+    Shooting run;
+    Label(run.scene.panel, "Caption", "Gold 100", 0, 0, 0);
+    widgets::UISprite* tip = Box(run.scene.panel, "Tip", 0, 0, 40, 40, 1);
+    engine::Transform* t = tip->transform();
+    auto list = widgets::ScreenExceptions::Parse("covered Screen/Caption under moving Screen/Tip: the tip rises over it\n");
+    ASSERT_TRUE(list);
+    run.shots.SetExceptions(std::move(*list));
+    // Whether the picture's finding on the caption is reviewed ("" when there is none).
+    auto reviewed = [&](const char* name) -> std::string {
+        if (!run.shots.Shoot(run.frame, name)) return "no picture";
+        for (const auto& f : run.shots.entries().back().findings)
+            if (f.finding.kind == "covered" && f.finding.path == "Screen/Caption") return f.reason.empty() ? "fault" : "reviewed";
+        return "";
+    };
+    run.Step(3);
+    EXPECT_EQ(reviewed("standing"), "fault");
+    for (int i = 1; i <= 3; ++i) {
+        t->set_localPosition(Vector3(0, static_cast<float>(i), 0));
+        run.Step(1);
+    }
+    EXPECT_EQ(reviewed("rising"), "reviewed");
+    run.Step(static_cast<int>(widgets::WidgetMotion::kSeconds / run.scene.world.frameTime()) + 2);
+    EXPECT_EQ(reviewed("stopped"), "fault");
+    tip->gameObject()->SetActive(false);
+    run.Step(1);
+    t->set_localPosition(Vector3(6, 0, 0));
+    tip->gameObject()->SetActive(true);
+    run.Step(1);
+    EXPECT_EQ(reviewed("appeared"), "fault");
+    tip->gameObject()->SetActive(false);
+    run.Step(1);
+    tip->gameObject()->SetActive(true);
+    widgets::TweenPosition::Begin(tip->gameObject(), 0.7f, Vector3(6, 4, 0));
+    run.Step(1);
+    EXPECT_EQ(reviewed("rise-begun"), "reviewed");
 }
 
 }  // namespace
