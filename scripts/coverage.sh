@@ -48,7 +48,9 @@ if [ "$do_build" = 1 ]; then
   cmake --build --preset coverage -- -j"$jobs"
 fi
 
-rm -rf "$build/profiles" "$report"
+# The build's own runs of its tools (test discovery, table conversion) profile into
+# build-profiles (the build preset's LLVM_PROFILE_FILE); they are not the roads.
+rm -rf "$build/profiles" "$build/build-profiles" "$report"
 mkdir -p "$build/profiles" "$report"
 # %p: one profile per process (client, local servers, test program); %m: one per instrumented
 # library inside it. A run writes some 100 MB of them, so those of ended processes are merged
