@@ -9,11 +9,13 @@
 #   coverage.json      llvm-cov's text export of src/ (segments, branches, functions)
 #   summary.txt        llvm-cov's per-file summary of src/ (lines, functions, branches)
 #   guards.txt         the guards under src/ that fired (tools/coverage/guards.py)
-# Look at one file with its branch counts:
+# Look at one file with its counts (the mapping names files as the compiler was given them, so
+# pick the file from the whole listing):
 #   llvm-cov-14 show -show-branches=count -instr-profile build/coverage/report/coverage.profdata \
-#     build/coverage/run/client $(cat build/coverage/report/objects) src/PATH.cpp
+#     build/coverage/run/client $(cat build/coverage/report/objects) | sed -n '\|/src/PATH.cpp:$|,/^$/p'
 # Installs llvm-14 (llvm-profdata, llvm-cov) with apt-get when it is missing.
 set -euo pipefail
+main() {  # read whole before it runs: an edit of this file during a run does not reach the run
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/coverage"
 report="$build/report"
@@ -93,4 +95,6 @@ python3 "$root/tools/coverage/guards.py" "$report/coverage.json" --root "$root" 
 tail -n 1 "$report/summary.txt"
 tail -n 1 "$report/guards.txt"
 echo "report: $report (ctest status $status)"
-exit "$status"
+return "$status"
+}
+main "$@"

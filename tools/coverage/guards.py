@@ -11,11 +11,15 @@ Each guard is printed as one tab-separated line:
     FILE:LINE  KIND  FIRED/REACHED  SHAPE  FUNCTION  CONDITION
 KIND is "exit" (the early exit ran FIRED times) or "skip" (the block, or a block ending in an exit
 whose condition tests for a hit, was passed by FIRED times);
-SHAPE is "miss" when the condition reads as a null, not-found, empty or failed-parse test (for an
-exit: the test of a miss; for a skipped block: the test of a hit), else "other". With --miss only
-the "miss" shapes are printed. The last line counts them by top folder ("platform" and the rest).
+SHAPE is "lookup" when the tested value comes from a lookup that may find nothing (a component, a
+child, a table row, a loaded asset, a parsed value, a registered instance: the call is in the
+condition or in the value's last assignment before it), "miss" for another null, empty or
+not-found test, else "other" (a plain flag or comparison). For an exit the shape is that of the
+condition being true; for a skipped block, of it being false. The shapes come from the text only:
+a list to read, not a verdict. With --miss "other" is left out. The last line counts them by
+area ("platform": src/platform/; "game": the rest) and shape.
 
-    tools/coverage/guards.py build/coverage/coverage.json --root . --under src [--miss]
+    tools/coverage/guards.py build/coverage/report/coverage.json --root . --under src [--miss]
 """
 import argparse
 import bisect
@@ -29,17 +33,60 @@ import sys
 
 EXIT_WORDS = ("return", "co_return", "continue", "break")
 
-# A condition that tests for a miss (true when something is absent, empty or failed).
-MISS_TRUE = re.compile(
-    r"(^|[^=!<>])!\s*[\w(*]|==\s*nullptr|nullptr\s*==|\.empty\(\)|==\s*[\w.:>()-]*end\(\)|"
-    r"==\s*std::string::npos|==\s*npos|\bnullopt\b|\bNULL\b|<\s*0\b|==\s*-1\b|\bfailed\b|"
-    r"\bmissing\b|\bInvalid|\berror\b|\bfail")
-# A condition that tests for a hit (true when something is there): a declaration, a bare name or
-# call, a comparison with nullptr or end() that holds when found.
-HIT_TRUE = re.compile(
-    r"^\s*(auto|const|[\w:<>]+\s*[*&])\s*[*&]?\s*\w+\s*=|!=\s*nullptr|!=\s*[\w.:>()-]*end\(\)|"
-    r"!=\s*std::string::npos|!=\s*npos|!\s*[\w.>-]+\.empty\(\)|has_value\(\)|"
-    r"^\s*[\w.:>\[\]()-]+\s*$|\bFind|\bGet|\bTry|\bLoad|\bParse|\bLookup|\bok\b")
+# A call that looks something up and may find nothing: a component, a child, a table row, a
+# loaded asset, a parsed value, a registered instance.
+LOOKUP = re.compile(
+    r"GetComponent|AddComponent|Find\w*\(|\.find\(|\bGet\w*\(|\bLoad\w*\(|Lookup\w*\(|TryGet|"
+    r"Instance\(\)|s_instance|Instantiate|\bRow\w*\(|Parse\w*\(|\bAt\(|Spawn\w*\(|\bQuery\w*\(|"
+    r"\bSearch\w*\(|\bOpen\w*\(|->\w+\(\)")
+NEGATED = re.compile(r"(?:^|[^=!<>\w])!\s*([\w.>:\[\]-]*(?:\([^()]*\))?)")
+NULL_TEST = re.compile(r"([\w.>:\[\]()-]+)\s*==\s*nullptr|nullptr\s*==\s*([\w.>:-]+)")
+EMPTY_TEST = re.compile(r"([\w.>:\[\]()-]+)\.empty\(\)")
+END_TEST = re.compile(r"([\w.>:\[\]()-]+)\s*==\s*[\w.:>()-]*end\(\)|==\s*(?:std::string::)?npos")
+HIT_DECL = re.compile(r"^\s*(?:const\s+)?(?:auto|[\w:<>]+)\s*[*&]?\s*[*&]?\s*(\w+)\s*=\s*(.*?)(?:;|$)")
+HIT_TEST = re.compile(r"([\w.>:\[\]()-]+)\s*!=\s*nullptr|([\w.>:\[\]()-]+)\s*!=\s*[\w.:>()-]*end\(\)|"
+                      r"!=\s*(?:std::string::)?npos|!\s*([\w.>:\[\]()-]+)\.empty\(\)|has_value\(\)")
+BARE = re.compile(r"^\s*([\w.>:\[\]-]+(?:\([^()]*\))?)\s*$")
+BOOL_NAME = re.compile(r"(^|[.>_])(is|has|can|should|need|b[A-Z]|m_b|m_is|m_has|enabled|active|visible|done|ok|open|"
+                       r"show|use|allow|wait|ready|first|last|loaded|started|running|playing|paused|changed|dirty)", re.I)
+
+
+def source_of(name, before):
+    """The expression last assigned to `name` in `before` (the function's text up to the guard)."""
+    base = re.escape(name.split("->")[0].split(".")[0].split("(")[0])
+    if not base:
+        return ""
+    found = ""
+    for m in re.finditer(r"\b" + base + r"\s*(?:=(?!=)|\{|\()([^;]*)", before):
+        found = m.group(1)
+    return found
+
+
+def shape_of(cond, kind, before):
+    """"lookup" (a miss of a lookup), "miss" (a null, empty or not-found test) or "other"."""
+    tested = []
+    if kind == "exit":
+        tested += [m.group(1) for m in NEGATED.finditer(cond) if m.group(1)]
+        tested += [a or b for a, b in NULL_TEST.findall(cond)]
+        tested += EMPTY_TEST.findall(cond)
+        end_hits = [a for a in END_TEST.findall(cond)]
+        tested += [a for a in end_hits if a]
+        plain_miss = bool(NULL_TEST.search(cond) or EMPTY_TEST.search(cond) or END_TEST.search(cond))
+    else:
+        decl = HIT_DECL.match(cond)
+        if decl:
+            return "lookup" if LOOKUP.search(decl.group(2)) else "miss"
+        for groups in HIT_TEST.findall(cond):
+            tested += [g for g in groups if g]
+        bare = BARE.match(cond)
+        if bare:
+            tested.append(bare.group(1))
+        plain_miss = bool(HIT_TEST.search(cond))
+    for t in tested:
+        if LOOKUP.search(t) or LOOKUP.search(source_of(t, before)):
+            if not BOOL_NAME.search(t.split("(")[0]):
+                return "lookup"
+    return "miss" if plain_miss else "other"
 
 
 def code_mask(text):
@@ -233,15 +280,16 @@ def guards_of_file(path, text, counts):
         ran = counts.exact(*pos(body))
         if ran is None:
             ran = counts.at(*pos(body))
-        if first_word in EXIT_WORDS and not MISS_TRUE.search(cond) and HIT_TRUE.search(cond):
-            # `if (found) { ...; return x; }`: the miss is the way past it.
-            kind, fired, shape = "skip", max(0, reached - ran), "miss"
-        elif first_word in EXIT_WORDS:
+        before = code[max(0, m.start() - 6000):m.start()]
+        if first_word in EXIT_WORDS:
             kind, fired = "exit", ran
-            shape = "miss" if MISS_TRUE.search(cond) else "other"
+            shape = shape_of(cond, kind, before)
+            if shape == "other" and shape_of(cond, "skip", before) != "other":
+                # `if (found) { ...; return x; }`: the miss is the way past it.
+                kind, fired, shape = "skip", max(0, reached - ran), shape_of(cond, "skip", before)
         elif not has_else and code[body] == "{":
             kind, fired = "skip", max(0, reached - ran)
-            shape = "miss" if HIT_TRUE.search(cond) and not MISS_TRUE.search(cond) else "other"
+            shape = shape_of(cond, kind, before)
         else:
             continue
         if fired > 0:
@@ -253,7 +301,7 @@ def main():
     ap.add_argument("export", help="llvm-cov export -format=text output")
     ap.add_argument("--root", default=".", help="the repository (file names are printed relative to it)")
     ap.add_argument("--under", default="src", help="only files below this folder of the root")
-    ap.add_argument("--miss", action="store_true", help="only the guards shaped as a miss test")
+    ap.add_argument("--miss", action="store_true", help="only the guards shaped as a miss test (lookup or miss)")
     args = ap.parse_args()
     root = pathlib.Path(args.root).resolve()
     under = (root / args.under).resolve()
@@ -267,7 +315,7 @@ def main():
         text = pathlib.Path(fname).read_text(encoding="utf-8", errors="replace")
         rel = pathlib.Path(fname).resolve().relative_to(root)
         for line, kind, fired, reached, shape, cond in guards_of_file(fname, text, Counts(files[fname]["segments"])):
-            if args.miss and shape != "miss":
+            if args.miss and shape == "other":
                 continue
             fn = short_name(names.get(enclosing(spans[fname], line), ""))
             rows.append(f"{rel}:{line}\t{kind}\t{fired}/{reached}\t{shape}\t{fn}\t{cond}")
