@@ -61,6 +61,7 @@ protected:
         const std::string& output = run.output;
         EXPECT_EQ(status, 0) << output;
         apptest::ExpectNoScreenFindings(output);
+        apptest::ExpectNoMissingBattleArt(output);
         size_t from = 0;
         for (const char* step : road.passes) {
             from = output.find(step, from);

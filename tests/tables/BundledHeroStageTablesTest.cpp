@@ -110,6 +110,14 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_GE(store().get_MagicSuitInfoList().size(), 1u);
 }
 
+// A hero's army plays the sounds of its WarriorSound row: every bundled hero names one.
+TEST_F(BundledHeroStageTables, EveryHerosArmySoundIsAWarriorSoundRow) {
+    ASSERT_TRUE(LoadDataFormXML::Instance().LoadWarriorSoundConfig());
+    ASSERT_FALSE(store().GetHeroInfoList().empty());
+    for (const HeroInfo& hero : store().GetHeroInfoList())
+        EXPECT_NE(store().GetWarriorSoundInfo(hero.Sound), nullptr) << hero.No << ": \"" << hero.Sound << "\"";
+}
+
 TEST_F(BundledHeroStageTables, TheHeroScreenReadsAHeroItsGrowthAndSkills) {
     const HeroInfo* hero = store().GetHeroInfo(35000001);
     ASSERT_NE(hero, nullptr);

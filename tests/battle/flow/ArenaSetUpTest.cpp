@@ -251,7 +251,7 @@ TEST_F(ArenaSetUp, TheArmyRecordMapsFieldByFieldAndTheSoldierStepByLevel) {
     // From the hero row 35000001 (arm type 2), not from the record.
     EXPECT_EQ(d.heroNo, "35000001");
     EXPECT_EQ(d.miliType, static_cast<game::EMiliType>(2));
-    EXPECT_EQ(d.sound, "hero_1");
+    EXPECT_EQ(d.sound, "1");  // the spearmen's WarriorSound row
     EXPECT_EQ(d.heroHead, "hero_icon_1");
     EXPECT_EQ(d.heroArt, "35000001");
     EXPECT_FLOAT_EQ(d.scale, 1.5f);
