@@ -450,7 +450,8 @@ TEST_F(HeroDetail, TheBundledTablesFillEveryAwakeningLineStarAndBreakGainTheScre
     EXPECT_EQ(cardStars, 5);
 
     // Every hero at every quality of the cost table: a piece and a named bonus for each slot;
-    // a star row for each star the card can show; each break level some gains to list.
+    // a star row with a growth for each star the card can show; each break level some gains to
+    // list.
     const XmlFile& tables = XmlFile::Instance();
     auto named = [&](const std::string& field) {
         const std::string name = tables.GetText("NewHero_" + field);
@@ -471,8 +472,13 @@ TEST_F(HeroDetail, TheBundledTablesFillEveryAwakeningLineStarAndBreakGainTheScre
                 EXPECT_TRUE(t[0] && named(*t[0])) << slot;
             }
         }
-        for (int32_t star = 1; star <= cardStars; ++star)
-            EXPECT_NE(tables.GetHeroStarInfo(hero.No, star), nullptr) << hero.No << " star " << star;
+        for (int32_t star = 1; star <= cardStars; ++star) {
+            // The star-up result compares force, intelligence and troops: a star raises one.
+            const HeroStarInfo::StarInfo* row = tables.GetHeroStarInfo(hero.No, star);
+            ASSERT_NE(row, nullptr) << hero.No << " star " << star;
+            const CommonAddProperty& add = row->AddProperty;
+            EXPECT_GT(add.Force + add.Intelligence + add.Troops, 0) << hero.No << " star " << star;
+        }
     }
     for (const auto& level : tables.GetHeroUpInfo(2)->UpgradeList) {
         if (level.Prop < 1) continue;
