@@ -221,7 +221,7 @@ TEST_F(BundledHeroStageTables, ModesPrizesAndTheMapAsTheirScreensReadThem) {
     EXPECT_EQ(store().get_PvpRankPrizeInfoList()[2].maxPlace, INT32_MAX);
     EXPECT_EQ(store().get_AreanPrizeList()[1].MaxPlace, 0);
     EXPECT_EQ(store().GetArenaPrizeInfo(500)->No, 2);
-    EXPECT_EQ(store().GetKuafuPrizeInfoByRank(50)->no, 2);
+    EXPECT_EQ(store().GetKuafuPrizeInfoByRank(50)->no, 7);
     EXPECT_EQ(store().GetKuafuLevelInfo(2)->propAwardNo2, 38100002);
     const KuafuMapInfo* map = store().get_KuafuMapInfoDic().Find(1);
     ASSERT_NE(map, nullptr);

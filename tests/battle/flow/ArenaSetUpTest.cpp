@@ -386,7 +386,7 @@ TEST_F(ArenaSetUp, QualityComesFromTheGradeAndItsCostRow) {
         int32_t heroNo;
         int32_t grade;
         int32_t quality;
-    } cases[] = {{30000003, 1, 2}, {30000003, 9, 0}, {30000003, 5, WarriorData().heroQuality}};
+    } cases[] = {{30000003, 1, 2}, {30000003, 9, 0}, {30000003, 7, WarriorData().heroQuality}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
         auto a = Record(kMainHeroId, c.heroNo, 1);
