@@ -346,6 +346,24 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              l->effectStyle = UILabel::Effect::Outline;
              l->effectColor = Color::black;
          }, {}},
+        {"white text with one figure in nearly the ground's black", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Gold [181818]1[-]00 0000", 0, 0, 1);
+         }, {"contrast Screen/Text"}},
+        {"white text on white with a grey outline set that lies right under it (no distance)", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1);
+             l->effectStyle = UILabel::Effect::Outline;
+             l->effectColor = Color(0.5f, 0.5f, 0.5f);
+             l->effectDistance = engine::Vector2(0, 0);
+         }, {"contrast Screen/Text"}},
+        {"blue text with a light outline on a dark ground", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
+             UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
+                                Color(0.1f, 0.2f, 0.9f));
+             l->effectStyle = UILabel::Effect::Outline;
+             l->effectColor = Color(0.95f, 0.95f, 0.95f);
+         }, {}},
         {"brown text with a light outline on a middle gold", [](Scene& s) {
              Box(s.panel, "Back", 0, 0, 300, 100, 0)->set_color(Color(0.77f, 0.5f, 0.09f));
              UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
