@@ -399,12 +399,14 @@ struct Checker {
             }
         }
         // Contrast with what lies beneath, as drawn: the text's own pixels (its colours, effects
-        // and copies, through every veil over it) against the picture without labels. The caption
-        // of a disabled button is drawn faint on purpose: a control that cannot be used is not
-        // held to it.
+        // and copies, through every veil of its own screen over it) against the picture without
+        // labels. The caption of a disabled button is drawn faint on purpose: a control that
+        // cannot be used is not held to it. Behind the whole-screen veil of a screen in front (a
+        // window's dimming layer) a screen is put out of focus on purpose: it is judged in the
+        // pictures where it is in front.
         // A label faded nearly out (coming or going) shows nothing to judge.
         if (beneath == nullptr || plain == nullptr || picture == nullptr || isHidden || OnDisabledButton(*label) ||
-            label->finalAlpha() < kVeilAlpha)
+            label->finalAlpha() < kVeilAlpha || Dimmed(i, screenBox))
             return;
         // Ink that leaves no trace in the picture is covered by what was drawn over the interface
         // (a device's screen): out of view.
@@ -450,11 +452,10 @@ struct Checker {
     };
 
     // A character's contrast in its box, from the pictures: its pixel that stands out most (ink,
-    // outline or shadow copy) from the mean of what lies beneath it; or, where copies of the
-    // label's own ring its strokes (most pixels next to its strong ink that no label inks are a
-    // copy's: an outline drawn), the better of its ink against that ground and against the ring
-    // (the median contrast with its fullest ink pixel over all those neighbours, the bare ones
-    // at the ground's).
+    // outline or shadow copy: the strokes' shape) from the mean of what lies beneath it; where
+    // copies of the label's own ring its strokes (most pixels next to its strong ink that no label
+    // inks are a copy's: an outline drawn), its ink against the ring if that is better (the median
+    // contrast with its fullest ink pixel over all those neighbours, the bare ones at the ground's).
     std::optional<CharContrast> Contrast(const Box& box) const {
         std::optional<Color> under = MeanColour(*beneath, box);
         if (!under) return std::nullopt;
@@ -470,7 +471,7 @@ struct Checker {
         const int y0 = std::max(0, static_cast<int>(std::ceil(box.y0 - 0.5f)));
         const int x1 = std::min(plain->width(), static_cast<int>(std::ceil(box.x1 - 0.5f)));
         const int y1 = std::min(plain->height(), static_cast<int>(std::ceil(box.y1 - 0.5f)));
-        double best = 0, inkBest = 0;
+        double best = 0;
         const uint8_t* bestPixel = nullptr;
         int fullest = 0, fx = 0, fy = 0;
         for (int y = y0; y < y1; ++y)
@@ -480,10 +481,7 @@ struct Checker {
                     const double r = ratioOf(PixelLuminance(p), ground);
                     if (r > best) best = r, bestPixel = p;
                 }
-                const int a = apart(k, q);
-                if (a == 0) continue;
-                inkBest = std::max(inkBest, ratioOf(PixelLuminance(k), ground));
-                if (a > fullest) fullest = a, fx = x, fy = y;
+                if (const int a = apart(k, q); a > fullest) fullest = a, fx = x, fy = y;
             }
         CharContrast out;
         out.ground = *under;
@@ -520,8 +518,8 @@ struct Checker {
         std::nth_element(ring.begin(), ring.begin() + static_cast<long>(ring.size() / 2), ring.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         const auto [ringRatio, ringPixel] = ring[ring.size() / 2];
-        out.ratio = std::max(inkBest, ringRatio);
-        out.ringed = ringRatio > inkBest;
+        out.ringed = ringRatio > best;
+        out.ratio = std::max(best, ringRatio);
         if (out.ringed) out.text = colour(core), out.ground = ringPixel != nullptr ? colour(ringPixel) : *under;
         return out;
     }

@@ -25,7 +25,7 @@
 //     effects and shadow copies, without the renderer's legibility edge) against the mean of
 //     the picture drawn without labels beneath it, every veil and placeholder colour included;
 //     where copies ring its strokes (an outline as drawn: most pixels next to its ink are a
-//     copy's), the better of its ink against that ground and against the ring. Characters under
+//     copy's), its ink against the ring where that is better. Characters under
 //     opaque widgets drawn after the label (a window in front) or past their clip's edge, and
 //     the caption of a disabled button, are not judged;
 //   - "offscreen": partly or wholly outside the screen (a sprite or texture that passes both

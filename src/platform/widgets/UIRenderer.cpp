@@ -1502,6 +1502,8 @@ UIRenderer::Drawn DrawnEntry(UIWidget& w, const std::vector<Vector2>& v, const s
             d.x0 = std::min(d.x0, x0), d.y0 = std::min(d.y0, y0), d.x1 = std::max(d.x1, x1), d.y1 = std::max(d.y1, y1);
             const uint32_t cp = chars[q % perPass];
             if (cp == 0 || cp == ' ' || cp == '\t' || cp == 0xA0 || cp == 0x3000) continue;
+            // A character printed without alpha shows nothing (an emoticon's code under its picture).
+            if (std::max(cols[q * 4].a, cols[q * 4 + 1].a) <= 0.0f) continue;
             d.glyphs.push_back({x0, y0, x1, y1, Color::Lerp(cols[q * 4], cols[q * 4 + 1], 0.5f), cp});
         }
         return d;

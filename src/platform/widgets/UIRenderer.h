@@ -79,7 +79,8 @@ public:
         // entry holds its rectangle). `art` names the sprite or texture.
         bool missing = false;
         std::string art;
-        // A label's printed characters (not spaces, bars or effect copies), with their colour.
+        // A label's printed characters (not spaces, bars, effect copies or characters without
+        // alpha, such as an emoticon's code under its picture), with their colour.
         struct Glyph {
             float x0, y0, x1, y1;
             engine::Color color;

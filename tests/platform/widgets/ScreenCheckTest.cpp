@@ -282,11 +282,16 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Back", "black", 0, bottom + 4 + 100, 600, 200, 0);
          }, {"covered Screen/Text"}},
-        {"white text on white behind the see-through dimming layer of a window in front", [](Scene& s) {
+        {"white text on white behind the see-through dimming layer of a window in front (out of focus: judged where its screen is in front)", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
+         }, {}},
+        {"grey text on white under a dimming layer of its own screen", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24, Color(0.45f, 0.45f, 0.45f));
+             Cover(s.panel, "Dim", "black", 0, 0, kW, kH, 2)->set_alpha(0.5f);
          }, {"contrast Screen/Text"}},
         {"white text on black behind the same dimming layer", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
@@ -294,12 +299,12 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
          }, {}},
-        {"white text behind a whole-screen white veil", [](Scene& s) {
+        {"white text behind a whole-screen white veil of a screen in front", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Fade", "white", 0, 0, kW, kH, 0)->set_alpha(0.7f);
-         }, {"contrast Screen/Text"}},
+         }, {}},
         {"white text on white behind a backdrop of a screen in front that nearly hides it", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
