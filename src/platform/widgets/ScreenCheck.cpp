@@ -431,6 +431,9 @@ struct Checker {
             const double whole = Area({gl.x0, gl.y0, gl.x1, gl.y1});
             if (box.empty() || Area(box) < 0.9 * whole) continue;
             if (!inFront.empty() && (1.0 - CoveredShare(box, inFront)) * Area(box) < 0.5 * whole) continue;
+            // A character whose ink leaves no trace in the picture lies under what was drawn over
+            // the interface (a device's alert): out of view.
+            if (!Differs(box)) continue;
             const std::optional<CharContrast> c = Contrast(box);
             if (c && (!weakest || c->ratio < weakest->ratio)) weakest = c, weakestChar = gl.codePoint;
         }

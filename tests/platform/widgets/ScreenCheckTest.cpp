@@ -410,6 +410,14 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
                      for (int x = 0; x < img.width(); ++x) img.Set(x, y, engine::Rgba(20, 20, 20));
              });
          }, {}},
+        {"white text on black whose last characters lie under a device's view drawn over the interface", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 600, 100, 0);
+             Label(s.panel, "Text", "Hello hello hello", 0, 0, 1);
+             widgets::UIRenderer::SetOverlayPainter([](engine::PixelImage& img) {
+                 for (int y = 0; y < img.height(); ++y)
+                     for (int x = img.width() / 2 + 10; x < img.width(); ++x) img.Set(x, y, engine::Rgba(240, 240, 240));
+             });
+         }, {}},
         {"a line faded nearly out over a ground of its colour", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1)->set_alpha(0.1f);
