@@ -427,9 +427,10 @@ TEST_F(WidgetRender, GlyphsInALineShowTheStrokesTheyHaveAlone) {
                 // The ink narrowed by about the room it has, and alike in every row.
                 const double kept = all / allAlone;
                 EXPECT_GT(kept, 0.8 * (x1 - x0) / alone->width) << what;
-                for (int y = 0; y < alone->height; ++y)
-                    if (rowAlone[y] >= 255)
-                        EXPECT_NEAR(row[y] / rowAlone[y], kept, 0.15 * kept) << what << ": ink of row " << y;
+                for (int y = 0; y < alone->height; ++y) {
+                    if (rowAlone[y] < 255) continue;
+                    EXPECT_NEAR(row[y] / rowAlone[y], kept, 0.15 * kept) << what << ": ink of row " << y;
+                }
             }
         }
     }
