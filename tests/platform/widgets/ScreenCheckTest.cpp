@@ -301,11 +301,16 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Back", "black", 0, bottom + 4 + 100, 600, 200, 0);
          }, {"covered Screen/Text"}},
-        {"white text on white behind the see-through dimming layer of a window in front", [](Scene& s) {
+        {"white text on white behind the see-through dimming layer of a window in front (out of focus: judged where its screen is in front)", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
+         }, {}},
+        {"grey text on white under a dimming layer of its own screen", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24, Color(0.45f, 0.45f, 0.45f));
+             Cover(s.panel, "Dim", "black", 0, 0, kW, kH, 2)->set_alpha(0.5f);
          }, {"contrast Screen/Text"}},
         {"white text on black behind the same dimming layer", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
@@ -313,12 +318,12 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
          }, {}},
-        {"white text behind a whole-screen white veil", [](Scene& s) {
+        {"white text behind a whole-screen white veil of a screen in front", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Fade", "white", 0, 0, kW, kH, 0)->set_alpha(0.7f);
-         }, {"contrast Screen/Text"}},
+         }, {}},
         {"white text on white behind a backdrop of a screen in front that nearly hides it", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
@@ -365,6 +370,24 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              l->effectStyle = UILabel::Effect::Outline;
              l->effectColor = Color::black;
          }, {}},
+        {"white text with one figure in nearly the ground's black", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Gold [181818]1[-]00 0000", 0, 0, 1);
+         }, {"contrast Screen/Text"}},
+        {"white text on white with a grey outline set that lies right under it (no distance)", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1);
+             l->effectStyle = UILabel::Effect::Outline;
+             l->effectColor = Color(0.5f, 0.5f, 0.5f);
+             l->effectDistance = engine::Vector2(0, 0);
+         }, {"contrast Screen/Text"}},
+        {"blue text with a light outline on a dark ground", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
+             UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
+                                Color(0.1f, 0.2f, 0.9f));
+             l->effectStyle = UILabel::Effect::Outline;
+             l->effectColor = Color(0.95f, 0.95f, 0.95f);
+         }, {}},
         {"brown text with a light outline on a middle gold", [](Scene& s) {
              Box(s.panel, "Back", 0, 0, 300, 100, 0)->set_color(Color(0.77f, 0.5f, 0.09f));
              UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
@@ -404,6 +427,14 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              widgets::UIRenderer::SetOverlayPainter([](engine::PixelImage& img) {
                  for (int y = 0; y < img.height(); ++y)
                      for (int x = 0; x < img.width(); ++x) img.Set(x, y, engine::Rgba(20, 20, 20));
+             });
+         }, {}},
+        {"white text on black whose last characters lie under a device's view drawn over the interface", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 600, 100, 0);
+             Label(s.panel, "Text", "Hello hello hello", 0, 0, 1);
+             widgets::UIRenderer::SetOverlayPainter([](engine::PixelImage& img) {
+                 for (int y = 0; y < img.height(); ++y)
+                     for (int x = img.width() / 2 + 10; x < img.width(); ++x) img.Set(x, y, engine::Rgba(240, 240, 240));
              });
          }, {}},
         {"a line faded nearly out over a ground of its colour", [](Scene& s) {
