@@ -355,6 +355,7 @@ struct Checker {
         Borders();
         BareButtons();
         Empty();
+        OutsideHolders();
     }
 
     void Label(size_t i, const Box& screenBox, bool isHidden) {
@@ -835,6 +836,44 @@ struct Checker {
                 where = s->atlas() ? "atlas " + s->atlas()->name() : std::string();
             const char* what = texture ? "texture \"" : "sprite \"";
             Put(i, "empty", what + d.art + (where.empty() ? std::string("\" has no atlas") : "\" is not in " + where));
+        }
+    }
+
+    // An icon sticking out of what holds it: the button whose object holds the icon's (a
+    // sprite of a button, larger than the icon both ways), or a frame that rims it (a frame
+    // of its parent or above it, at least the icon's size both ways). It is held when most of
+    // it lies on the holder; one that lies mostly beside it is no part of it. A badge on a
+    // button's corner (its centre in a corner quarter of the button) sits there by design.
+    void OutsideHolders() {
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!inView[i] || hidden[i] || !Icon(i)) continue;
+            const Box icon = Shown(drawn[i]);
+            const engine::Transform* t = drawn[i].widget->transform();
+            for (size_t h = 0; h < drawn.size(); ++h) {
+                const Drawn& c = drawn[h];
+                if (h == i || !inView[h] || c.label || c.missing || screens[h] != screens[i]) continue;
+                const engine::Transform* ht = c.widget->transform();
+                const Box holder = Shown(c);
+                const bool frame = c.frame && (ht->parent() == t->parent() || Below(t, ht)) &&
+                                   holder.width() + kTolerance >= icon.width() && holder.height() + kTolerance >= icon.height();
+                const bool button = !c.frame && t->parent() == ht && IsButton(ht) && holder.width() > icon.width() &&
+                                    holder.height() > icon.height();
+                if (!frame && !button) continue;
+                const Box on = Intersect(icon, holder);
+                if (on.empty() || 2 * on.width() * on.height() < icon.width() * icon.height()) continue;
+                const float past[] = {holder.x0 - icon.x0, icon.x1 - holder.x1, holder.y0 - icon.y0, icon.y1 - holder.y1};
+                const bool left = past[0] > kTolerance, right = past[1] > kTolerance, top = past[2] > kTolerance,
+                           bottom = past[3] > kTolerance;
+                if (!(left || right || top || bottom)) continue;
+                const float dx = std::fabs(icon.x0 + icon.x1 - holder.x0 - holder.x1) / 2;
+                const float dy = std::fabs(icon.y0 + icon.y1 - holder.y0 - holder.y1) / 2;
+                if (button && dx > holder.width() / 4 && dy > holder.height() / 4) continue;  // a badge on a corner
+                const char* sides[] = {"left", "right", "top", "bottom"};
+                const size_t most = static_cast<size_t>(std::max_element(std::begin(past), std::end(past)) - std::begin(past));
+                Put(i, "outside", "past " + std::string(frame ? "frame " : "button ") + paths[h] + " by " +
+                                      std::to_string(static_cast<int>(std::lround(past[most]))) + " px at the " + sides[most]);
+                break;
+            }
         }
     }
 

@@ -588,6 +588,31 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              widgets::UIEventListener::Get(go)->onClick +=
                  widgets::UIEventListener::VoidDelegate::Handler(go, [](GameObject*) {});
          }, {}},
+        // ---- outside: an icon sticking out of the button or frame that holds it ----
+        {"a switch's icon past the left edge of its button", [](Scene& s) {
+             widgets::UISprite* b = Box(s.panel, "Music", 0, 0, 130, 48, 0);
+             b->gameObject()->AddComponent<widgets::UIButton>();
+             Box(b->gameObject(), "Mark", -56, 0, 32, 32, 1);
+         }, {"outside Screen/Music/Mark"}},
+        {"the same icon inside its button, and a badge on its corner", [](Scene& s) {
+             widgets::UISprite* b = Box(s.panel, "Music", 0, 0, 130, 48, 0);
+             b->gameObject()->AddComponent<widgets::UIButton>();
+             Box(b->gameObject(), "Mark", -44, 0, 32, 32, 1);
+             Box(b->gameObject(), "RedDot", 56, 18, 22, 22, 2);
+         }, {}},
+        {"a head offset past the frame that rims it", [](Scene& s) {
+             GameObject* cell = widgets::NGUITools::AddChild(s.panel);
+             cell->set_name("Head");
+             Box(cell, "Icon", 10, -5, 88, 88, 0);
+             Box(cell, "Rim", 0, 0, 96, 96, 1)->set_spriteName("rim");
+         }, {"outside Screen/Head/Icon"}},
+        {"the head within its frame, and an icon beside the frame", [](Scene& s) {
+             GameObject* cell = widgets::NGUITools::AddChild(s.panel);
+             cell->set_name("Head");
+             Box(cell, "Icon", 2, -2, 88, 88, 0);
+             Box(cell, "Rim", 0, 0, 96, 96, 1)->set_spriteName("rim");
+             Box(cell, "Lock", 60, 0, 40, 40, 2);
+         }, {}},
         // ---- empty: art its atlas or the resources lack ----
         {"a helmet its atlas lacks", [](Scene& s) { Box(s.panel, "Helmet", 0, 0, 60, 60, 0)->set_spriteName("equip_helmet_2"); },
          {"empty Screen/Helmet"}},
