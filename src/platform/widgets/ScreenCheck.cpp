@@ -697,10 +697,11 @@ struct Checker {
     }
 
     // A cell of a grid or table that crosses the border of its window: the largest ground of its
-    // screen drawn before it (no frame: a head's stars lie on its frame), nearest the grid (the
-    // deepest object holding both), not in another cell (a row's own ground holds its cells), at
-    // least four times the cell, meeting the cell without holding it whole inside the rim it draws
-    // (the window's band: its region's border as drawn).
+    // screen drawn before it, nearest the grid (the deepest object holding both), not in another
+    // cell (a row's own ground holds its cells), at least four times the cell, meeting the cell
+    // without holding it whole inside the rim it draws (the window's band: its region's border as
+    // drawn). A frame or a ground of an icon's size is no window: a head's portrait, ground and
+    // frame carry its stars on their edge.
     void Borders() {
         std::map<const engine::Transform*, std::pair<Box, size_t>> cells;  // cell: what it shows, first drawn
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -726,7 +727,7 @@ struct Checker {
             double most = 0;
             for (size_t k = 0; k < first; ++k) {
                 const Drawn& g = drawn[k];
-                if (g.label || g.frame || g.missing || screens[k] != screen || !inView[k]) continue;
+                if (g.label || g.frame || g.missing || screens[k] != screen || !inView[k] || Icon(k)) continue;
                 const engine::Transform* t = g.widget->transform();
                 if (Below(t, grid)) continue;
                 if (const engine::Transform* own = CellOf(t); own != nullptr && !Below(grid, own)) continue;

@@ -162,6 +162,30 @@ void PrizeRow(Scene& s, const Row& row) {
     }
 }
 
+// A head in a grid cell of a 400 x 300 window: its `side`-wide portrait and its star row, two
+// 20-wide stars from the portrait's bottom-left corner, each half past the portrait's left and
+// bottom edges (a head's marks on its edge), well inside the window.
+void StarredHead(Scene& s, int side) {
+    GameObject* window = widgets::NGUITools::AddChild(s.panel);
+    window->set_name("Window");
+    Box(window, "Bg", 0, 0, 400, 300, 0);
+    GameObject* heads = widgets::NGUITools::AddChild(window);
+    heads->set_name("Heads");
+    heads->AddComponent<widgets::UIGrid>()->set_enabled(false);
+    GameObject* head = widgets::NGUITools::AddChild(heads);
+    head->set_name("Head");
+    Box(head, "Portrait", 0, 0, side, side, 1);
+    GameObject* stars = widgets::NGUITools::AddChild(head);
+    stars->set_name("StarGrid");
+    stars->AddComponent<widgets::UIGrid>()->set_enabled(false);
+    for (int k = 0; k < 2; ++k) {
+        GameObject* star = widgets::NGUITools::AddChild(stars);
+        star->set_name(std::to_string(k + 1));
+        star->transform()->set_localPosition(Vector3(-side / 2.0f + 20.0f * k, -side / 2.0f, 0));
+        Box(star, "Star", 0, 0, 20, 20, 2);
+    }
+}
+
 using Set = std::set<std::string>;
 const std::string kLong = "a text far too long for the little box it has been given";
 
@@ -549,6 +573,11 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
          }, {"border Screen/Window/Grid/Cell0", "border Screen/Window/Grid/Cell1", "border Screen/Window/Grid/Cell2"}},
         {"prize cells just above the band", [](Scene& s) { PrizeRow(s, {.y = -90, .ground = "dialog_bg"}); }, {}},
         {"a head's stars on its frame", [](Scene& s) { PrizeRow(s, {.y = -100, .ground = "rim"}); }, {}},
+        // A ground of an icon's size (a head's portrait) is no window; a larger one is.
+        {"a head's stars on its portrait's edge", [](Scene& s) { StarredHead(s, 88); }, {}},
+        {"the same stars on the edge of a ground larger than an icon", [](Scene& s) {
+             StarredHead(s, 200);
+         }, {"border Screen/Window/Heads/Head/StarGrid/1", "border Screen/Window/Heads/Head/StarGrid/2"}},
         {"a window whose ground lies beside the grid's object", [](Scene& s) {
              PrizeRow(s, {.step = 140, .beside = true});
          }, {"border Screen/Window/Grid/Cell2"}},
