@@ -285,6 +285,18 @@ struct Checker {
         return out;
     }
 
+    // Whether widget `cover` is the ground of a page over widget `i` of the same screen: it fills
+    // the screen and lies under an object that does not hold `i` (a sibling page, as a versus
+    // page shown over the screen's base page). A ground whose object holds `i` (a screen's back
+    // drawn over its own content) is none.
+    bool PageOver(size_t cover, size_t i, const Box& screenBox) const {
+        const engine::Transform* page = drawn[cover].widget->transform()->parent();
+        if (page == nullptr || drawn[i].widget->transform()->IsChildOf(page)) return false;
+        Box grown = ShownFully(drawn[cover]);
+        grown.x0 -= kTolerance, grown.y0 -= kTolerance, grown.x1 += kTolerance, grown.y1 += kTolerance;
+        return Contains(grown, screenBox);
+    }
+
     void Run() {
         const Box screenBox{0, 0, static_cast<float>(width), static_cast<float>(height)};
         paths.reserve(drawn.size());
@@ -301,12 +313,14 @@ struct Checker {
             const Box seen = Seen(d);
             if (seen.empty()) continue;  // clipped out: not drawn
             const Box onScreen = Intersect(seen, screenBox);
-            // Behind other screens drawn after it (a window in front, another screen over it):
+            // Behind other screens drawn after it (a window in front, another screen over it), or
+            // behind a page of its own screen filling the screen (the page shown over the others):
             // out of view, nothing of it to judge.
             if (!onScreen.empty()) {
                 std::vector<Box> others;
                 for (size_t j = i + 1; j < drawn.size(); ++j)
-                    if (drawn[j].opaque && screens[j] != screens[i]) others.push_back(ShownFully(drawn[j]));
+                    if (drawn[j].opaque && (screens[j] != screens[i] || PageOver(j, i, screenBox)))
+                        others.push_back(ShownFully(drawn[j]));
                 if (!others.empty() && Covered(onScreen, others)) continue;
                 if (VeiledAway(i)) continue;
             }

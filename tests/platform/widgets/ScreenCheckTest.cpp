@@ -263,6 +263,24 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Box(s.panel, "Icon", 100, -100, 60, 60, 0);
              Box(s.panel, "Back", 0, 0, kW, kH, 1);
          }, {"hidden Screen/Icon"}},
+        {"a page of the screen filling it, shown over its base page, puts the base out of view", [](Scene& s) {
+             GameObject* base = widgets::NGUITools::AddChild(s.panel);
+             base->set_name("Base");
+             Box(base, "Icon", 100, -100, 60, 60, 0);
+             Label(base, "Name", "Oak Hall", -150, 0, 1);
+             GameObject* page = widgets::NGUITools::AddChild(s.panel);
+             page->set_name("Versus");
+             Box(page, "Bg", 0, 0, kW, kH, 2);
+             Label(page, "Rival", "Rival", 0, 100, 3);
+         }, {}},
+        {"the same page's ground short of the screen's edges hides the base", [](Scene& s) {
+             GameObject* base = widgets::NGUITools::AddChild(s.panel);
+             base->set_name("Base");
+             Box(base, "Icon", 100, -100, 60, 60, 0);
+             GameObject* page = widgets::NGUITools::AddChild(s.panel);
+             page->set_name("Versus");
+             Box(page, "Bg", 0, 0, kW - 40, kH - 40, 2);
+         }, {"hidden Screen/Base/Icon"}},
         // ---- cut, by overflow mode and clipping ----
         {"clamped text too long for its box", [](Scene& s) {
              Label(s.panel, "Name", kLong, 0, 0, 0, UILabel::Overflow::ClampContent, 120, 24);
