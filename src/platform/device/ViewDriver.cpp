@@ -241,8 +241,9 @@ std::string ListingLine(const UIView& v) {
     const std::string name = ViewDriver::NameOf(v);
     if (name.empty()) return {};
     // As a step writes it: quoted when it holds a space.
-    std::string line = name.find(' ') == std::string::npos ? "view:" + name : "\"view:" + name + "\"";
-    line += " " + v.className();
+    std::string line = name.find(' ') == std::string::npos ? std::string("view:").append(name)
+                                                           : std::string("\"view:").append(name).append("\"");
+    line.append(" ").append(v.className());
     const std::string text = Masked(v);
     if (!text.empty() && text != name) line += " \"" + text + "\"";
     return line;
@@ -262,7 +263,7 @@ std::string ShownTextFields() {
 }  // namespace
 
 std::string ViewDriver::NameOf(const UIView& view) {
-    if (view.tag != 0) return "#" + std::to_string(view.tag);
+    if (view.tag != 0) return std::string("#").append(std::to_string(view.tag));
     if (!view.identifier.empty()) return view.identifier;
     return view.shownText();
 }
