@@ -41,8 +41,8 @@
 //                           views on screen): its full path, "tap" when a press reaches it, its
 //                           widget and text or sprite ("view:#TAG KIND \"TEXT\"" for a view)
 //
-// A word that holds a space (a target, a text) is quoted: "Panel/Scroll View/Item"; \" and \\
-// inside; a quote left open is refused.
+// A word that holds a space (a target, a text) is quoted: "Panel/Scroll View/Item", with \" for
+// a quote and \\ for a backslash inside; a quote left open is refused.
 // TARGET is an open panel's name ("LoginUIPanel"), a path below an open panel
 // ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
 // loaded scene; it is there when it is active in the hierarchy. A tap, drag, hold or type on an

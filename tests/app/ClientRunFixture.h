@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -226,6 +228,26 @@ inline void ExpectNoScreenFindings(const std::string& output) {
     EXPECT_TRUE(found.empty()) << "screen-check findings outside " << ScreenExceptionsFile().string() << ":\n" << all;
 }
 
+// Fails naming every battle model or effect the run asked for and the bundled resources lack
+// ("BattleModelManager: no model PATH", "BattleEffectManager: no effect PATH"). Not judged: the
+// names of the combo-less attack variants ("#1", "#2"; the build's resource copy cannot carry a
+// "#" in a file name) and names made from an empty base (an army without its soldier number or
+// attack effect asks for "Soldiers/_1" or "effect_#1", which no art has).
+inline void ExpectNoMissingBattleArt(const std::string& output) {
+    std::vector<std::string> missing;
+    for (const char* prefix : {"BattleModelManager: no model ", "BattleEffectManager: no effect "}) {
+        for (size_t at = output.find(prefix); at != std::string::npos; at = output.find(prefix, at + 1)) {
+            const size_t from = at + std::string_view(prefix).size();
+            const std::string name = output.substr(from, output.find('\n', from) - from);
+            if (name.find('#') != std::string::npos || name.find("/_") != std::string::npos) continue;
+            if (std::find(missing.begin(), missing.end(), name) == missing.end()) missing.push_back(name);
+        }
+    }
+    std::string all;
+    for (const std::string& name : missing) all += "  " + name + "\n";
+    EXPECT_TRUE(missing.empty()) << "battle art the bundled resources lack:\n" << all;
+}
+
 // A fresh folder for one run test (`root`), removed after it; the test is skipped when the client
 // or the local servers are not built.
 class RunFolderTest : public ::testing::Test {
@@ -362,6 +384,7 @@ inline void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     }
     EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
     ExpectNoScreenFindings(r.output);
+    ExpectNoMissingBattleArt(r.output);
     for (const char* ending : play.shots) {
         bool found = false;
         for (const auto& e : fs::directory_iterator(shots)) found = found || e.path().filename().string().ends_with(ending);

@@ -61,6 +61,7 @@ protected:
         const std::string& output = run.output;
         EXPECT_EQ(status, 0) << output;
         apptest::ExpectNoScreenFindings(output);
+        apptest::ExpectNoMissingBattleArt(output);
         size_t from = 0;
         for (const char* step : road.passes) {
             from = output.find(step, from);
@@ -92,14 +93,16 @@ TEST_F(ClientRunRoads, TheBindPhoneScriptOpensTheWindowFromTheHudOnTheAppStoreCh
 
 
 // A hero at level 23 (world herobreak.json): its level-up button opens the break-through panel
-// for the break level 24 with the break item 2/2; the break button levels it (0xA405, answered
-// with the bag notice and 0xA406), the panel shows 0/2 and, closed, the detail screen level 24.
+// for the break level 24 with the break item 2/2 and the level's gains; the break button levels
+// it (0xA405, answered with the bag notice and 0xA406), the panel shows 0/2 and, closed, the
+// detail screen level 24.
 TEST_F(ClientRunRoads, TheHeroBreakScriptBreaksThroughLevel24FromTheDetailScreen) {
     Play({"herobreak.play", "herobreak.json",
           {"client: panel \"NewHeroDetailUIlPanel\" opened", "AwakenManage/LabelLv is there, showing \"Lv:23\"",
            "tap NewHeroDetailUIlPanel/RealPanel/Info/AwakeningPanel/ButtonManage/UpLevelBtn",
            "client: panel \"HeroBreakUIPanel\" opened", "PropHead/LabelProgress is there, showing \"2/2\"",
-           "tap HeroBreakUIPanel/RealPanel/Info/ButtonBreak", "client: sent 0xA405", "client: handled 0xA406",
+           "ScrollView/Grid/1 is there, showing \"生命+150\"", "tap HeroBreakUIPanel/RealPanel/Info/ButtonBreak",
+           "client: sent 0xA405", "client: handled 0xA406",
            "PropHead/LabelProgress is there, showing \"0/2\"", "client: panel \"HeroBreakUIPanel\" closed",
            "AwakenManage/LabelLv is there, showing \"Lv:24\""},
           {"game server got message 0xA405, answered 0xD101, 0xA406"}});

@@ -694,9 +694,10 @@ TEST_F(ClientRun, TheChestDrawScriptRevealsBothHeroesOfTheHeroTenDraw) {
                                 "tap GetHeroUIPanel/ContinueBtn", "client: panel \"GetHeroUIPanel\" opened",
                                 "tap GetHeroUIPanel/ContinueBtn", "tap NewChestUIPanel/RealPanel/Result/CloseBtn",
                                 "client: panel \"HeroDetailPanel\" opened", "client: sent 0xD104", "client: handled 0xD105",
-                                // The sale drawn (the bag redrawn a moment after the reply, its tip shown) before
-                                // the picture of it.
-                                "client: panel \"SystemInfoWordTipsPanel\" opened", "pictured \"chest-bag-sold-drawn-bag\""},
+                                // The sale drawn (the bag redrawn a moment after the reply, its tip shown and
+                                // gone) before the picture of it.
+                                "client: panel \"SystemInfoWordTipsPanel\" opened", "client: panel \"SystemInfoWordTipsPanel\" closed",
+                                "pictured \"chest-bag-sold-drawn-bag\""},
                                {"game server got message 0xD114, answered 0xD115",
                                 "game server got message 0xD104, answered 0xD101, 0xD105"}});
 }

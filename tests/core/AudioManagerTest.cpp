@@ -96,11 +96,12 @@ TEST_F(AudioManagerTest, MusicFollowsTheMusicPreference) {
 
     game::CommonData::Instance().set_m_fMusicVolume(false);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Music"), 0);
-    mgr->PlayBgMusic("MainCity", false);
+    mgr->PlayBgMusic("city_001", false);
     EXPECT_TRUE(AudioMixer::Audible().empty());
 
     game::CommonData::Instance().set_m_fMusicVolume(true);
-    mgr->PlayBgMusic("MainCity", false);
+    // The music of the shipped city scene, as the loading manager asks for it by the scene's name.
+    mgr->PlayBgMusic("city_001", false);
     ASSERT_EQ(AudioMixer::AudibleClip("maincity_bg").size(), 1u);
     EXPECT_TRUE(AudioMixer::AudibleClip("maincity_bg")[0].loop);
     EXPECT_FALSE(AudioMixer::IsAudible("login_bg"));
@@ -132,7 +133,7 @@ TEST_F(AudioManagerTest, ClearingForNewMusicKeepsTutorialAndStoryVoices) {
     mgr->PlayHeroSpeakingByNo("500001");
     mgr->PlayUIAudio(game::AudioType_PVP_Match);
     ASSERT_EQ(Children().size(), 4u);
-    mgr->PlayBgMusic("MainCity", true);
+    mgr->PlayBgMusic("city_001", true);
     world.Step();
     EXPECT_EQ(Children(), (std::vector<std::string>{"UIAudio:[UserGuideAudioClip]-500101", "UIAudio:[StoryAudio]-500201"}));
     EXPECT_TRUE(AudioMixer::IsAudible("maincity_bg"));

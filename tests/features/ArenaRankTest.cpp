@@ -403,7 +403,7 @@ TEST_F(ArenaRank, TheRealTimeListPagesFromZeroWithSpritesForTheTopThree) {
         const char* row;
         bool sprite;
         const char* money;
-    } lines[] = {{"1", true, "800"}, {"3", true, "300"}, {"4", false, "300"}, {"150", false, "0"}};
+    } lines[] = {{"1", true, "800"}, {"3", true, "500"}, {"4", false, "450"}, {"7", false, "400"}, {"150", false, "0"}};
     for (const Line& l : lines) {
         SCOPED_TRACE(l.row);
         const std::string row = std::string(kSyncRanks) + "ScrollView/GridParent/Grid/" + l.row + "/";
@@ -414,7 +414,9 @@ TEST_F(ArenaRank, TheRealTimeListPagesFromZeroWithSpritesForTheTopThree) {
         } else {
             EXPECT_EQ(world.LabelText(row + "Head/LabelRank"), l.row);
         }
-        EXPECT_EQ(world.LabelText(row + "Award/MoneyNum"), l.money);
+        EXPECT_EQ(world.LabelText(row + "Award/MoneyNum"), l.money) << "the arena money of the place's band";
+        ASSERT_TRUE(Shown(row + "Award/icon")) << "the award reads as arena money, not as points";
+        EXPECT_EQ(world.FindAny(row + "Award/icon")->GetComponent<widgets::UISprite>()->spriteName(), "kuafumoney");
         EXPECT_EQ(world.LabelText(row + "LabelLv"), "等级：20");
         EXPECT_EQ(world.LabelText(row + "Military/Label"), "白银");
     }

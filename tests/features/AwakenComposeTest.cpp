@@ -193,7 +193,7 @@ TEST_F(AwakenCompose, InitShowsTheSlotsMaterialByFlagAndBag) {
          "小经验丹",
          "NewHero_Compose_Check_From",
          true},
-        {"the next quality, no button", 1, 1, {}, 38600002, "觉醒石", nullptr, false},
+        {"the next quality, no button", 1, 1, {}, 38600002, "觉醒石", nullptr, true},
         {"the current quality, no button", 1, 2, {{38600001, 9}}, 38600001, "觉醒精华", nullptr, true},
         {"a piece without a Prop row stops", 3, 0, {}, 36000003, "", "", true},
         {"no material of the type stops", 9, 0, {}, 0, "", "", true},
@@ -227,6 +227,15 @@ TEST_F(AwakenCompose, InitShowsTheSlotsMaterialByFlagAndBag) {
         world.mgr().CloseAllUI();
         world.Step();
     }
+    // A quality whose bonus entry gives the slot nothing hides the property line.
+    auto& colours = const_cast<HeroUpColorInfor&>(*XmlFile::Instance().GetHeroUpColorEvo(kHeroNo));
+    for (auto& grade : colours.upgradesList)
+        if (grade.Level == 2) grade.ActivityPropertyList.clear();
+    ResetModels();
+    Own();
+    ASSERT_NE(Open(kHeroId, 1, 1), nullptr);
+    EXPECT_EQ(Label("Left/Material/LabelName"), "觉醒石");
+    EXPECT_FALSE(Active("Left/Property"));
 }
 
 // ---- the wear button against the game peer ---------------------------------------------------

@@ -374,7 +374,16 @@ TEST_F(HeroDetail, SlotLooksByWhatTheBagHolds) {
     Transform* head = s->nextAwakenObjList[0]->transform()->Find("Head");
     ASSERT_GT(head->childCount(), 0);
     EXPECT_FALSE(Active(s->cardPanel.get())) << "the preview replaces the card";
-    EXPECT_EQ(Label(s->nextAwakenObjList[0].get(), "LabelProperty").find("+"), std::string::npos) << "no bonus row: left";
+    EXPECT_EQ(Label(s->nextAwakenObjList[0].get(), "LabelProperty"), "生命+120") << "the first piece's bonus at quality 3";
+    {
+        // A table without the next quality's bonus leaves the line as it was.
+        auto& colours = const_cast<HeroUpColorInfor&>(*XmlFile::Instance().GetHeroUpColorEvo(35000002));
+        std::erase_if(colours.upgradesList, [](const HeroUpColorInfor::Upgrade& u) { return u.Level == 3; });
+        auto* line = s->nextAwakenObjList[0]->transform()->Find("LabelProperty")->gameObject()->GetComponent<widgets::UILabel>();
+        line->set_text("kept");
+        s->OnNextAwakenHandle(nullptr);
+        EXPECT_EQ(Text(line), "kept");
+    }
     const Tap taps[] = {{&NewHeroDetailUIlPanel::OnItemClickHandle, Cell(s, 1)->gameObject(), 2, 0},
                         {&NewHeroDetailUIlPanel::OnItemClickNoBtnHandle, Cell(s, 4)->gameObject(), 5, 2},
                         {&NewHeroDetailUIlPanel::OnNextItemClickHandle, head->GetChild(0)->gameObject(), 1, 1}};
@@ -422,6 +431,61 @@ TEST_F(HeroDetail, TheAwakenButtonNeedsSixPiecesAndTheNextLevelLimit) {
         EXPECT_EQ(Enabled(s->nextAwkenBtn->gameObject()), c.quality < 5) << "the preview needs a next quality";
         world.mgr().CloseAllUI();
         world.Step();
+    }
+}
+
+TEST_F(HeroDetail, TheBundledTablesFillEveryAwakeningLineStarAndBreakGainTheScreensDraw) {
+    // Hero 35000022 at quality 2, as the bundled worlds hold it: six lines, each a name and a bonus.
+    Own({MainHero(), {15, 35000022, 22, 0, 2, 1, {}}});
+    NewHeroDetailUIlPanel* s = Open(35000022);
+    ASSERT_NE(s, nullptr);
+    std::vector<std::string> lines;
+    for (const auto& line : s->acvtivityPropertyList)
+        lines.push_back(Label(line.get(), "LabelPropertyName") + " " + Label(line.get(), "LabelValue"));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[474747]生命[-] [474747]+80[-]", "[474747]物攻[-] [474747]+20[-]",
+                         "[474747]物防[-] [474747]+16[-]", "[474747]法防[-] [474747]+16[-]",
+                         "[474747]暴击[-] [474747]+8[-]", "[474747]法攻[-] [474747]+20[-]"}));
+    const int32_t cardStars = static_cast<int32_t>(s->heroStarList.size());
+    EXPECT_EQ(cardStars, 5);
+
+    // Every hero at every quality of the cost table: a piece and a named bonus for each slot;
+    // a star row with a growth for each star the card can show; each break level some gains to
+    // list.
+    const XmlFile& tables = XmlFile::Instance();
+    auto named = [&](const std::string& field) {
+        const std::string name = tables.GetText("NewHero_" + field);
+        return !name.empty() && name != "Language Not Find";
+    };
+    for (const HeroInfo& hero : tables.GetHeroInfoList()) {
+        for (const HeroUpCostInfo& cost : tables.get_HeroUpCostList()) {
+            SCOPED_TRACE(std::to_string(hero.No) + " quality " + std::to_string(cost.Level));
+            const auto* pieces = tables.GetHeroUpCostMaterialListByHeroNo(cost.Level, hero.No);
+            const HeroUpColorInfor::Upgrade* bonus = tables.GetHeroUpColorEvo(hero.No, cost.Level);
+            ASSERT_NE(pieces, nullptr);
+            ASSERT_NE(bonus, nullptr);
+            for (int32_t slot = 1; slot <= 6; ++slot) {
+                EXPECT_TRUE(std::any_of(pieces->begin(), pieces->end(), [&](const auto& p) { return p.Type == slot; }))
+                    << slot;
+                const auto t = NewHeroDetailUIlPanel::GetEquipActivePropertyNameValue(
+                    bonus->GetEquipTypeActivityProperty(slot), "");
+                EXPECT_TRUE(t[0] && named(*t[0])) << slot;
+            }
+        }
+        for (int32_t star = 1; star <= cardStars; ++star) {
+            // The star-up result compares force, intelligence and troops: a star raises one.
+            const HeroStarInfo::StarInfo* row = tables.GetHeroStarInfo(hero.No, star);
+            ASSERT_NE(row, nullptr) << hero.No << " star " << star;
+            const CommonAddProperty& add = row->AddProperty;
+            EXPECT_GT(add.Force + add.Intelligence + add.Troops, 0) << hero.No << " star " << star;
+        }
+    }
+    for (const auto& level : tables.GetHeroUpInfo(2)->UpgradeList) {
+        if (level.Prop < 1) continue;
+        const auto fields = NewHeroDetailUIlPanel::PropertyFields(level.property);
+        EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
+                                [&](const auto& f) { return std::get<1>(f) != 0 && named(std::get<0>(f)); }))
+            << "level " << level.Level;
     }
 }
 
@@ -597,7 +661,8 @@ TEST_F(HeroDetail, TheStarRowByStonesAndTheStarUpChecks) {
     const Case cases[] = {
         {"14 of 20", 1, 14, 0.7f, "14/20", "升星", false},
         {"24 of 20", 1, 24, 1.0f, "24/20", "升星", true},
-        {"the top star", 2, 24, 1.0f, nullptr, "已满星", false},
+        {"two of the card's five stars", 2, 24, 0.6f, "24/40", "升星", false},
+        {"the top star", 5, 24, 1.0f, nullptr, "已满星", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -624,7 +689,7 @@ TEST_F(HeroDetail, TheStarRowByStonesAndTheStarUpChecks) {
         s->OnUpStarHandle(nullptr);
         world.Step();
         const std::string tip = world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent");
-        if (c.stars == 2) {
+        if (c.stars == 5) {
             EXPECT_EQ(tip, "武将已达最高星级");
         } else {
             EXPECT_NE(world.mgr().GetOpenUI("SystemInfoPanel"), nullptr) << "the two-button dialog";
@@ -664,6 +729,12 @@ TEST_F(HeroDetail, TheBreakPanelOpensAtABreakLevelWithItsItemsAndKeepsTheNeededC
     EXPECT_EQ(panel->heroHeadObj->transform()->childCount(), 1);
     EXPECT_TRUE(Enabled(panel->breakBtn->gameObject()));
     EXPECT_TRUE(Enabled(s->upLevelBtn->gameObject())) << "the detail screen's button is live again";
+    // Its middle lists the gains of level 24 in the attribute order, one line each.
+    std::vector<std::string> gains;
+    Transform* grid = panel->propertyObjGrid->transform();
+    for (int k = 1; grid->Find(std::to_string(k)); ++k)
+        gains.push_back(Text(grid->Find(std::to_string(k))->gameObject()->GetComponent<widgets::UILabel>()));
+    EXPECT_EQ(gains, (std::vector<std::string>{"生命+150", "物攻+25", "法攻+25", "物防+15", "法防+15"}));
 
     // A bag change keeps the needed count after the first "/"; a label without one takes the row's.
     panel->propProgressLabel->set_text("2/7");

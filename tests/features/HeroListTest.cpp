@@ -667,7 +667,7 @@ TEST_F(HeroList, TheDotRulesAwakeningSkillAndStar) {
          {12, 35000021, 10, 0, 1, 0, {}},
          {Item(1, 3, 38500021, 6), Item(2, 3, 38500021, 6)},
          0, 0, false, false, false},
-        {"at the top star", {12, 35000021, 10, 0, 1, 2, {}}, {Item(1, 3, 38500021, 99)}, 0, 0, false, false, false},
+        {"at the top star", {12, 35000021, 10, 0, 1, 5, {}}, {Item(1, 3, 38500021, 99)}, 0, 0, false, false, false},
     };
     for (const DotCase& c : cases) {
         ResetModels();

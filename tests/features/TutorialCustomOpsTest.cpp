@@ -23,6 +23,7 @@
 #include "net/records/AccountRecords.h"
 #include "platform/engine/Collider.h"
 #include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UITexture.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "net/ServerMessage.h"
@@ -361,6 +362,12 @@ TEST_F(FirstFightTutorial, TheFightWaitsPausesUnderTheTipAndTheFirstMoveMarksSte
     EXPECT_EQ(pauses, (std::vector<uint8_t>{1}));
     const char* kTips = "UI Root/UserGuideCamera/Panel/Anchor/PanelTips";
     ASSERT_TRUE(world_.FindAny(kTips)->activeInHierarchy());
+    // Beside the bubble, the guide character's picture: hero 35000075.
+    engine::GameObject* guideHero = world_.FindAny(std::string(kTips) + "/Hero");
+    ASSERT_NE(guideHero, nullptr);
+    const auto* picture = guideHero->GetComponent<widgets::UITexture>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->mainTexture(), "35000075");
     world_.AdvanceRealTime(0.3f);
     ASSERT_TRUE(world_.Tap(kTips));
     EXPECT_EQ(pauses, (std::vector<uint8_t>{1, 2}));

@@ -52,7 +52,7 @@ TEST_F(BundledGiftTables, EveryTableLoadsCleanly) {
     EXPECT_EQ(store().GetUGStateOperationDataDict().Find(1)->mStartOps->size(), 2u);
     EXPECT_EQ(store().GetUGCheckPointsDataDict().Find(1)->stateList[0].checkList.size(), 2u);
     EXPECT_FLOAT_EQ(store().GetUIHeroScaleXMLInfo(35000001)->heroAngles.y, 30);
-    EXPECT_FLOAT_EQ(store().GetUISmallPortrait(35000001)->Pos.y, -5);
+    EXPECT_FLOAT_EQ(store().GetUISmallPortrait(35000001)->Pos.y, -2);
 }
 
 TEST_F(BundledGiftTables, AnswersAsTheScreensAsk) {

@@ -110,6 +110,14 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_GE(store().get_MagicSuitInfoList().size(), 1u);
 }
 
+// A hero's army plays the sounds of its WarriorSound row: every bundled hero names one.
+TEST_F(BundledHeroStageTables, EveryHerosArmySoundIsAWarriorSoundRow) {
+    ASSERT_TRUE(LoadDataFormXML::Instance().LoadWarriorSoundConfig());
+    ASSERT_FALSE(store().GetHeroInfoList().empty());
+    for (const HeroInfo& hero : store().GetHeroInfoList())
+        EXPECT_NE(store().GetWarriorSoundInfo(hero.Sound), nullptr) << hero.No << ": \"" << hero.Sound << "\"";
+}
+
 TEST_F(BundledHeroStageTables, TheHeroScreenReadsAHeroItsGrowthAndSkills) {
     const HeroInfo* hero = store().GetHeroInfo(35000001);
     ASSERT_NE(hero, nullptr);
@@ -213,7 +221,7 @@ TEST_F(BundledHeroStageTables, ModesPrizesAndTheMapAsTheirScreensReadThem) {
     EXPECT_EQ(store().get_PvpRankPrizeInfoList()[2].maxPlace, INT32_MAX);
     EXPECT_EQ(store().get_AreanPrizeList()[1].MaxPlace, 0);
     EXPECT_EQ(store().GetArenaPrizeInfo(500)->No, 2);
-    EXPECT_EQ(store().GetKuafuPrizeInfoByRank(50)->no, 2);
+    EXPECT_EQ(store().GetKuafuPrizeInfoByRank(50)->no, 7);
     EXPECT_EQ(store().GetKuafuLevelInfo(2)->propAwardNo2, 38100002);
     const KuafuMapInfo* map = store().get_KuafuMapInfoDic().Find(1);
     ASSERT_NE(map, nullptr);

@@ -87,7 +87,7 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     EXPECT_EQ(store().GetPropInfo(38200001)->getPropTypeName(), "宝石");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropBagConfig));
-    ASSERT_EQ(store().get_PropBagInfoList().size(), 37u);  // with the arena prizes' four bags, the lane entries' three, the campaign chests' two, the first-charge, phone and standing rewards' four, the task window's hero bag, the VIP levels' five, the carnival's seven login days and the seven-day login's bag
+    ASSERT_EQ(store().get_PropBagInfoList().size(), 43u);  // with the arena prizes' two bags and the real-time places' eight, the lane entries' three, the campaign chests' two, the first-charge, phone and standing rewards' four, the task window's hero bag, the VIP levels' five, the carnival's seven login days and the seven-day login's bag
     ASSERT_NE(store().GetPropBagItemList("初战掉落"), nullptr);
     EXPECT_EQ(store().GetPropBagItemList("初战掉落")->size(), 2u);
     const PropBagInfo& bag = store().get_PropBagInfoList()[0];

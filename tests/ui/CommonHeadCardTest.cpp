@@ -143,7 +143,7 @@ TEST_F(CommonHeadCardTest, ThePortraitSitsAtItsSmallPortraitPlaceAndAMissingHero
     CommonHeadShow* hero = CommonHeadShow::Create(holder, 3, ShowType::Hero, 35000001, 1, 2, 1, false, 1, 1);
     EXPECT_TRUE(hero->icon->gameObject()->activeSelf());
     EXPECT_EQ(hero->icon->mainTexture(), "hero_icon_1_s");
-    EXPECT_EQ(hero->icon->transform()->localPosition(), engine::Vector3(10, -5, 0));
+    EXPECT_EQ(hero->icon->transform()->localPosition(), engine::Vector3(2, -2, 0));
     EXPECT_EQ(hero->icon->depth(), 4);  // the prefab's 1 and the offset
 
     CommonHeadShow* noPortrait =

@@ -33,15 +33,21 @@ public:
 
     bool valid() const { return face_ != nullptr; }
     const std::string& error() const { return error_; }
+    // Narrowings of a glyph are given in steps of 1/kNarrowSteps of its width.
+    static constexpr int kNarrowSteps = 64;
+
     // The glyph of a code point at a pixel size (clamped to 1..kMaxPixelSize), or nullptr when
-    // the font has no glyph for it or it cannot be rendered.
-    const GlyphBitmap* Get(uint32_t codePoint, int pixelSize);
+    // the font has no glyph for it or it cannot be rendered. `narrow` (1..kNarrowSteps, in
+    // 1/kNarrowSteps) scales the outline horizontally before it is rasterised, so a glyph set in
+    // less room than its own keeps every stroke at its coverage (its advance scaled alike).
+    const GlyphBitmap* Get(uint32_t codePoint, int pixelSize, int narrow = kNarrowSteps);
 
 private:
     struct Library;
     std::shared_ptr<Library> library_;
     void* face_ = nullptr;  // FT_Face
     int currentSize_ = 0;
+    int currentNarrow_ = kNarrowSteps;
     std::string error_;
     std::vector<uint8_t> fileBytes_;
     std::unordered_map<uint64_t, std::unique_ptr<GlyphBitmap>> cache_;  // null entry: no glyph

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Utf8.h"
 #include "platform/widgets/HiddenText.h"
 #include "platform/widgets/NGUIText.h"
 #include "platform/engine/Collider.h"
@@ -230,13 +231,14 @@ engine::Vector2 NeededSize(UILabel& label) {
 
 struct Checker {
     Checker(int w, int h, const std::vector<Drawn>& d, const engine::PixelImage* p, const engine::PixelImage* b,
-            const engine::PixelImage* t, const WidgetMotion* m)
-        : width(w), height(h), drawn(d), picture(p), beneath(b), plain(t), motion(m) {}
+            const engine::PixelImage* t, const engine::PixelImage* k, const WidgetMotion* m)
+        : width(w), height(h), drawn(d), picture(p), beneath(b), plain(t), ink(k), motion(m) {}
     int width = 0, height = 0;
     const std::vector<Drawn>& drawn;
     const engine::PixelImage* picture = nullptr;  // the picture
     const engine::PixelImage* beneath = nullptr;  // the same without labels
     const engine::PixelImage* plain = nullptr;    // the same with the labels' text alone (no legibility edge)
+    const engine::PixelImage* ink = nullptr;      // the same without effect copies (null: as plain)
     const WidgetMotion* motion = nullptr;         // which widgets moved lately (none: no record)
     std::vector<ScreenFinding> out;
     std::unordered_set<std::string> seen;  // kind + path, each once
@@ -283,6 +285,18 @@ struct Checker {
         return out;
     }
 
+    // Whether widget `cover` is the ground of a page over widget `i` of the same screen: it fills
+    // the screen and lies under an object that does not hold `i` (a sibling page, as a versus
+    // page shown over the screen's base page). A ground whose object holds `i` (a screen's back
+    // drawn over its own content) is none.
+    bool PageOver(size_t cover, size_t i, const Box& screenBox) const {
+        const engine::Transform* page = drawn[cover].widget->transform()->parent();
+        if (page == nullptr || drawn[i].widget->transform()->IsChildOf(page)) return false;
+        Box grown = ShownFully(drawn[cover]);
+        grown.x0 -= kTolerance, grown.y0 -= kTolerance, grown.x1 += kTolerance, grown.y1 += kTolerance;
+        return Contains(grown, screenBox);
+    }
+
     void Run() {
         const Box screenBox{0, 0, static_cast<float>(width), static_cast<float>(height)};
         paths.reserve(drawn.size());
@@ -299,12 +313,14 @@ struct Checker {
             const Box seen = Seen(d);
             if (seen.empty()) continue;  // clipped out: not drawn
             const Box onScreen = Intersect(seen, screenBox);
-            // Behind other screens drawn after it (a window in front, another screen over it):
+            // Behind other screens drawn after it (a window in front, another screen over it), or
+            // behind a page of its own screen filling the screen (the page shown over the others):
             // out of view, nothing of it to judge.
             if (!onScreen.empty()) {
                 std::vector<Box> others;
                 for (size_t j = i + 1; j < drawn.size(); ++j)
-                    if (drawn[j].opaque && screens[j] != screens[i]) others.push_back(ShownFully(drawn[j]));
+                    if (drawn[j].opaque && (screens[j] != screens[i] || PageOver(j, i, screenBox)))
+                        others.push_back(ShownFully(drawn[j]));
                 if (!others.empty() && Covered(onScreen, others)) continue;
                 if (VeiledAway(i)) continue;
             }
@@ -353,6 +369,7 @@ struct Checker {
         Borders();
         BareButtons();
         Empty();
+        OutsideHolders();
     }
 
     void Label(size_t i, const Box& screenBox, bool isHidden) {
@@ -407,12 +424,14 @@ struct Checker {
             }
         }
         // Contrast with what lies beneath, as drawn: the text's own pixels (its colours, effects
-        // and copies, through every veil over it) against the picture without labels. The caption
-        // of a disabled button is drawn faint on purpose: a control that cannot be used is not
-        // held to it.
+        // and copies, through every veil of its own screen over it) against the picture without
+        // labels. The caption of a disabled button is drawn faint on purpose: a control that
+        // cannot be used is not held to it. Behind the whole-screen veil of a screen in front (a
+        // window's dimming layer) a screen is put out of focus on purpose: it is judged in the
+        // pictures where it is in front.
         // A label faded nearly out (coming or going) shows nothing to judge.
         if (beneath == nullptr || plain == nullptr || picture == nullptr || isHidden || OnDisabledButton(*label) ||
-            label->finalAlpha() < kVeilAlpha)
+            label->finalAlpha() < kVeilAlpha || Dimmed(i, screenBox))
             return;
         // Ink that leaves no trace in the picture is covered by what was drawn over the interface
         // (a device's screen): out of view.
@@ -420,69 +439,117 @@ struct Checker {
         for (const Drawn::Glyph& gl : d.glyphs)
             shows = shows || Differs(Intersect(Intersect({gl.x0, gl.y0, gl.x1, gl.y1}, ClipOf(d)), screenBox));
         if (!shows) return;
-        std::vector<double> ratios;
-        double r = 0, g = 0, b = 0, n = 0;
-        Color textColour;
         // Characters under a window drawn over them (of this screen or one in front) are not
         // seen: what covers them is no ground of theirs.
         const std::vector<Box> inFront = CoversAfter(i, Shown(d));
         // Where a clip's soft edge fades the text out, there is nothing to judge.
         Box fully = ClipOf(d);
         fully.x0 += d.softX, fully.x1 -= d.softX, fully.y0 += d.softY, fully.y1 -= d.softY;
+        // A label reads as well as its weakest character judged.
+        std::optional<CharContrast> weakest;
+        uint32_t weakestChar = 0;
         for (const Drawn::Glyph& gl : d.glyphs) {
             const Box box = Intersect(Intersect({gl.x0, gl.y0, gl.x1, gl.y1}, fully), screenBox);
-            // A character mostly past its clip's edge (a line scrolling in or out) or mostly under
-            // a window in front shows too little of itself to judge: what is left may be the
-            // blank margin around its ink alone.
+            // A character past its clip's edge or into its soft fade (a line scrolling in or out)
+            // by more than a tenth, or mostly under a window in front, shows too little of itself
+            // to judge: what is left may be the blank margin or a faint side of its ink alone.
             const double whole = Area({gl.x0, gl.y0, gl.x1, gl.y1});
-            if (box.empty() || Area(box) < 0.5 * whole) continue;
+            if (box.empty() || Area(box) < 0.9 * whole) continue;
             if (!inFront.empty() && (1.0 - CoveredShare(box, inFront)) * Area(box) < 0.5 * whole) continue;
-            std::optional<Color> under = MeanColour(*beneath, box);
-            if (!under) continue;
-            const double ground = RelativeLuminance(*under);
-            // The text's pixel that stands out most from the ground.
-            double best = 0;
-            const uint8_t* bestPixel = nullptr;
-            const int x0 = std::max(0, static_cast<int>(std::ceil(box.x0 - 0.5f)));
-            const int y0 = std::max(0, static_cast<int>(std::ceil(box.y0 - 0.5f)));
-            const int x1 = std::min(plain->width(), static_cast<int>(std::ceil(box.x1 - 0.5f)));
-            const int y1 = std::min(plain->height(), static_cast<int>(std::ceil(box.y1 - 0.5f)));
-            for (int y = y0; y < y1; ++y) {
-                const uint8_t* p = plain->Row(y) + static_cast<size_t>(x0) * 4;
-                const uint8_t* q = beneath->Row(y) + static_cast<size_t>(x0) * 4;
-                for (int x = x0; x < x1; ++x, p += 4, q += 4) {
-                    if (p[0] == q[0] && p[1] == q[1] && p[2] == q[2]) continue;
-                    const double l = PixelLuminance(p);
-                    const double ratio = (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05);
-                    if (ratio > best) best = ratio, bestPixel = p;
-                }
-            }
-            // No pixel of it differs from the ground: text in the ground's own colour.
-            double ratio = bestPixel == nullptr ? 1.0 : best;
-            // An outline rings every stroke: the strokes read against their ring, whatever the
-            // ground (a shadow lies on one side only, so it does not count so).
-            if (label->effectStyle == UILabel::Effect::Outline || label->effectStyle == UILabel::Effect::Outline8) {
-                auto over = [&](const Color& c, float alpha) {
-                    const float a = std::clamp(alpha, 0.0f, 1.0f);
-                    return Color(c.r * a + under->r * (1 - a), c.g * a + under->g * (1 - a), c.b * a + under->b * (1 - a), 1.0f);
-                };
-                const Color ring = over(label->effectColor, label->effectColor.a * label->finalAlpha());
-                ratio = std::max(ratio, ScreenCheck::ContrastRatio(over(gl.color, gl.color.a), ring));
-            }
-            ratios.push_back(ratio);
-            r += under->r, g += under->g, b += under->b, n += 1;
-            textColour = bestPixel == nullptr ? *under
-                                              : Color(bestPixel[0] / 255.0f, bestPixel[1] / 255.0f, bestPixel[2] / 255.0f, 1.0f);
+            // A character whose ink leaves no trace in the picture lies under what was drawn over
+            // the interface (a device's alert): out of view.
+            if (!Differs(box)) continue;
+            const std::optional<CharContrast> c = Contrast(box);
+            if (c && (!weakest || c->ratio < weakest->ratio)) weakest = c, weakestChar = gl.codePoint;
         }
-        if (ratios.empty()) return;
-        std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(ratios.size() / 2), ratios.end());
-        const double median = ratios[ratios.size() / 2];
-        if (median >= ScreenCheck::kMinContrast) return;
+        if (!weakest || weakest->ratio >= ScreenCheck::kMinContrast) return;
         char ratio[32];
-        std::snprintf(ratio, sizeof ratio, "%.2f", median);
-        const Color mean(static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n), 1.0f);
+        std::snprintf(ratio, sizeof ratio, "%.2f", weakest->ratio);
+        std::string ch;
+        engine::AppendUtf8(ch, weakestChar);
         Put(i, "contrast",
-            std::string("ratio ") + ratio + ", text " + Hex(textColour) + " on " + Hex(mean) + " " + Quote(label->text()));
+            std::string("ratio ") + ratio + ", text " + Hex(weakest->text) + " on " + Hex(weakest->ground) +
+                (weakest->ringed ? " (its outline)" : "") + " at \"" + ch + "\" of " + Quote(label->text()));
+    }
+
+    // How one character stands out, from the pixels drawn.
+    struct CharContrast {
+        double ratio = 1;
+        Color text, ground;   // the colours compared
+        bool ringed = false;  // the ground is the outline drawn around its strokes
+    };
+
+    // A character's contrast in its box, from the pictures: its pixel that stands out most (ink,
+    // outline or shadow copy: the strokes' shape) from the mean of what lies beneath it; where
+    // copies of the label's own ring its strokes (most pixels next to its strong ink that no label
+    // inks are a copy's: an outline drawn), its ink against the ring if that is better (the median
+    // contrast with its fullest ink pixel over all those neighbours, the bare ones at the ground's).
+    std::optional<CharContrast> Contrast(const Box& box) const {
+        std::optional<Color> under = MeanColour(*beneath, box);
+        if (!under) return std::nullopt;
+        const engine::PixelImage& inkPic = ink != nullptr ? *ink : *plain;
+        const double ground = RelativeLuminance(*under);
+        auto ratioOf = [](double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); };
+        auto apart = [](const uint8_t* p, const uint8_t* q) {
+            return std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])});
+        };
+        auto pixel = [](const engine::PixelImage& img, int x, int y) { return img.Row(y) + static_cast<size_t>(x) * 4; };
+        auto colour = [](const uint8_t* p) { return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f); };
+        const int x0 = std::max(0, static_cast<int>(std::ceil(box.x0 - 0.5f)));
+        const int y0 = std::max(0, static_cast<int>(std::ceil(box.y0 - 0.5f)));
+        const int x1 = std::min(plain->width(), static_cast<int>(std::ceil(box.x1 - 0.5f)));
+        const int y1 = std::min(plain->height(), static_cast<int>(std::ceil(box.y1 - 0.5f)));
+        double best = 0;
+        const uint8_t* bestPixel = nullptr;
+        int fullest = 0, fx = 0, fy = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t *p = pixel(*plain, x, y), *q = pixel(*beneath, x, y), *k = pixel(inkPic, x, y);
+                if (apart(p, q) > 0) {
+                    const double r = ratioOf(PixelLuminance(p), ground);
+                    if (r > best) best = r, bestPixel = p;
+                }
+                if (const int a = apart(k, q); a > fullest) fullest = a, fx = x, fy = y;
+            }
+        CharContrast out;
+        out.ground = *under;
+        // No pixel of it differs from the ground: text in the ground's own colour.
+        if (bestPixel == nullptr) {
+            out.text = *under;
+            return out;
+        }
+        out.ratio = best;
+        out.text = colour(bestPixel);
+        if (fullest == 0) return out;
+        // The neighbours of the strong ink (half its fullest or more) that no label inks, and
+        // those of them a copy inks.
+        auto strong = [&](int x, int y) {
+            return x >= x0 && x < x1 && y >= y0 && y < y1 && 2 * apart(pixel(inkPic, x, y), pixel(*beneath, x, y)) >= fullest;
+        };
+        const uint8_t* core = pixel(*plain, fx, fy);
+        const double coreLum = PixelLuminance(core);
+        std::vector<std::pair<double, const uint8_t*>> ring;
+        size_t neighbours = 0;
+        for (int y = std::max(0, y0 - 1); y < std::min(plain->height(), y1 + 1); ++y)
+            for (int x = std::max(0, x0 - 1); x < std::min(plain->width(), x1 + 1); ++x) {
+                if (apart(pixel(inkPic, x, y), pixel(*beneath, x, y)) > 0) continue;
+                bool next = false;
+                for (int dy = -1; dy <= 1 && !next; ++dy)
+                    for (int dx = -1; dx <= 1 && !next; ++dx) next = strong(x + dx, y + dy);
+                if (!next) continue;
+                ++neighbours;
+                const uint8_t* p = pixel(*plain, x, y);
+                if (apart(p, pixel(inkPic, x, y)) > 0) ring.emplace_back(ratioOf(PixelLuminance(p), coreLum), p);
+            }
+        if (ring.empty() || 2 * ring.size() < neighbours) return out;
+        ring.resize(neighbours, {ratioOf(ground, coreLum), nullptr});
+        std::nth_element(ring.begin(), ring.begin() + static_cast<long>(ring.size() / 2), ring.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto [ringRatio, ringPixel] = ring[ring.size() / 2];
+        out.ringed = ringRatio > best;
+        out.ratio = std::max(best, ringRatio);
+        if (out.ringed) out.text = colour(core), out.ground = ringPixel != nullptr ? colour(ringPixel) : *under;
+        return out;
     }
 
     // Whether a screen drawn after widget `i`'s screen lays a see-through veil over the whole
@@ -644,10 +711,11 @@ struct Checker {
     }
 
     // A cell of a grid or table that crosses the border of its window: the largest ground of its
-    // screen drawn before it (no frame: a head's stars lie on its frame), nearest the grid (the
-    // deepest object holding both), not in another cell (a row's own ground holds its cells), at
-    // least four times the cell, meeting the cell without holding it whole inside the rim it draws
-    // (the window's band: its region's border as drawn).
+    // screen drawn before it, nearest the grid (the deepest object holding both), not in another
+    // cell (a row's own ground holds its cells), at least four times the cell, meeting the cell
+    // without holding it whole inside the rim it draws (the window's band: its region's border as
+    // drawn). A frame or a ground of an icon's size is no window: a head's portrait, ground and
+    // frame carry its stars on their edge.
     void Borders() {
         std::map<const engine::Transform*, std::pair<Box, size_t>> cells;  // cell: what it shows, first drawn
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -673,7 +741,7 @@ struct Checker {
             double most = 0;
             for (size_t k = 0; k < first; ++k) {
                 const Drawn& g = drawn[k];
-                if (g.label || g.frame || g.missing || screens[k] != screen || !inView[k]) continue;
+                if (g.label || g.frame || g.missing || screens[k] != screen || !inView[k] || Icon(k)) continue;
                 const engine::Transform* t = g.widget->transform();
                 if (Below(t, grid)) continue;
                 if (const engine::Transform* own = CellOf(t); own != nullptr && !Below(grid, own)) continue;
@@ -786,6 +854,44 @@ struct Checker {
         }
     }
 
+    // An icon sticking out of what holds it: the button whose object holds the icon's (a
+    // sprite of a button, larger than the icon both ways), or a frame that rims it (a frame
+    // of its parent or above it, at least the icon's size both ways). It is held when most of
+    // it lies on the holder; one that lies mostly beside it is no part of it. A badge on a
+    // button's corner (its centre in a corner quarter of the button) sits there by design.
+    void OutsideHolders() {
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!inView[i] || hidden[i] || !Icon(i)) continue;
+            const Box icon = Shown(drawn[i]);
+            const engine::Transform* t = drawn[i].widget->transform();
+            for (size_t h = 0; h < drawn.size(); ++h) {
+                const Drawn& c = drawn[h];
+                if (h == i || !inView[h] || c.label || c.missing || screens[h] != screens[i]) continue;
+                const engine::Transform* ht = c.widget->transform();
+                const Box holder = Shown(c);
+                const bool frame = c.frame && (ht->parent() == t->parent() || Below(t, ht)) &&
+                                   holder.width() + kTolerance >= icon.width() && holder.height() + kTolerance >= icon.height();
+                const bool button = !c.frame && t->parent() == ht && IsButton(ht) && holder.width() > icon.width() &&
+                                    holder.height() > icon.height();
+                if (!frame && !button) continue;
+                const Box on = Intersect(icon, holder);
+                if (on.empty() || 2 * on.width() * on.height() < icon.width() * icon.height()) continue;
+                const float past[] = {holder.x0 - icon.x0, icon.x1 - holder.x1, holder.y0 - icon.y0, icon.y1 - holder.y1};
+                const bool left = past[0] > kTolerance, right = past[1] > kTolerance, top = past[2] > kTolerance,
+                           bottom = past[3] > kTolerance;
+                if (!(left || right || top || bottom)) continue;
+                const float dx = std::fabs(icon.x0 + icon.x1 - holder.x0 - holder.x1) / 2;
+                const float dy = std::fabs(icon.y0 + icon.y1 - holder.y0 - holder.y1) / 2;
+                if (button && dx > holder.width() / 4 && dy > holder.height() / 4) continue;  // a badge on a corner
+                const char* sides[] = {"left", "right", "top", "bottom"};
+                const size_t most = static_cast<size_t>(std::max_element(std::begin(past), std::end(past)) - std::begin(past));
+                Put(i, "outside", "past " + std::string(frame ? "frame " : "button ") + paths[h] + " by " +
+                                      std::to_string(static_cast<int>(std::lround(past[most]))) + " px at the " + sides[most]);
+                break;
+            }
+        }
+    }
+
     void Overlaps() {
         for (size_t i = 0; i < drawn.size(); ++i) {
             if (!drawn[i].label || drawn[i].glyphs.empty() || !inView[i] || hidden[i]) continue;
@@ -863,9 +969,13 @@ std::optional<ScreenCheck::Look> ScreenCheck::LookAt(const UICamera* camera, int
     UIRenderer::Record record;
     std::optional<engine::PixelImage> picture = UIRenderer::Render(camera, width, height, error, &record);
     if (!picture) return std::nullopt;
-    std::optional<engine::PixelImage> beneath, plain;
-    bool anyText = false;
-    for (const Drawn& d : record.drawn) anyText = anyText || !d.glyphs.empty();
+    std::optional<engine::PixelImage> beneath, plain, ink;
+    bool anyText = false, anyEffect = false;
+    for (const Drawn& d : record.drawn) {
+        anyText = anyText || !d.glyphs.empty();
+        if (const auto* l = d.glyphs.empty() ? nullptr : dynamic_cast<const UILabel*>(d.widget))
+            anyEffect = anyEffect || l->effectStyle != UILabel::Effect::None;
+    }
     if (anyText) {
         UIRenderer::Record withoutLabels;
         withoutLabels.withoutLabels = true;
@@ -874,8 +984,14 @@ std::optional<ScreenCheck::Look> ScreenCheck::LookAt(const UICamera* camera, int
         plainText.plainText = true;
         plain = UIRenderer::Render(camera, width, height, nullptr, &plainText);
     }
+    // The text's ink without its outline or shadow copies, where a label has them.
+    if (anyEffect) {
+        UIRenderer::Record inkOnly;
+        inkOnly.inkOnly = true;
+        ink = UIRenderer::Render(camera, width, height, nullptr, &inkOnly);
+    }
     Checker checker(width, height, record.drawn, &*picture, beneath ? &*beneath : nullptr, plain ? &*plain : nullptr,
-                    motion);
+                    ink ? &*ink : nullptr, motion);
     checker.Run();
     Invisible(camera, checker.out);
     return Look{std::move(*picture), std::move(checker.out), std::move(checker.paths)};

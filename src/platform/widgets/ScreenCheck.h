@@ -19,14 +19,15 @@
 //   - "overlap": a label whose printed text rectangle meets that of one drawn before it (by
 //     more than a pixel each way), a label and its shadow copy (the same text within 3 pixels)
 //     aside, and a meeting covered by opaque widgets drawn between the two;
-//   - "contrast": a label whose characters stand out from what lies under them by a contrast
-//     ratio below kMinContrast (WCAG relative luminance; the median over its characters), as
-//     drawn: each character's pixel that stands out most in the picture of the text alone
-//     (its colours, effects and shadow copies, without the renderer's legibility edge) against
-//     the mean of the picture drawn without labels beneath it, every veil and placeholder
-//     colour included; an outline also by how the text stands out from it. Characters under
-//     opaque widgets drawn after the label (a window in front), and the caption of a disabled
-//     button, are not judged;
+//   - "contrast": a label whose weakest character stands out from what lies under it by a
+//     contrast ratio below kMinContrast (WCAG relative luminance), from the pixels drawn: each
+//     character's pixel that stands out most in the picture of the text alone (its colours,
+//     effects and shadow copies, without the renderer's legibility edge) against the mean of
+//     the picture drawn without labels beneath it, every veil and placeholder colour included;
+//     where copies ring its strokes (an outline as drawn: most pixels next to its ink are a
+//     copy's), its ink against the ring where that is better. Characters under
+//     opaque widgets drawn after the label (a window in front) or past their clip's edge, and
+//     the caption of a disabled button, are not judged;
 //   - "offscreen": partly or wholly outside the screen (a sprite or texture that passes both
 //     edges of one side, a background bleeding over the screen, does not count);
 //   - "covered": a caption or an icon (a sprite or texture 12 to 160 pixels a side) more than a

@@ -235,26 +235,26 @@ void SampleAxis(int* out, int p0, int p1, float c, float e, float uvA, float du,
 }
 
 // The bitmap column of each pixel x in [x0, x1) of a glyph drawn with its pen at penX, moved by
-// `shift` and squeezed by sx: Index((x + 0.5 - penX - shift) / sx - left, size), -1 outside
-// the bitmap. Four at a time where the target has SSE2, with the same float operations in the
-// same order (so the same columns); a truncation of a value in [0, size) is at most size - 1.
-void GlyphColumns(int* out, int x0, int x1, float penX, float shift, float sx, int left, int size) {
+// `shift`: Index(x + 0.5 - penX - shift - left, size), -1 outside the bitmap (one bitmap column
+// a pixel, never a column skipped). Four at a time where the target has SSE2, with the same
+// float operations in the same order (so the same columns); a truncation of a value in
+// [0, size) is at most size - 1.
+void GlyphColumns(int* out, int x0, int x1, float penX, float shift, int left, int size) {
     const float fleft = static_cast<float>(left);
     int x = x0;
 #if defined(__SSE2__)
-    const __m128 half = _mm_set1_ps(0.5f), pen = _mm_set1_ps(penX), sh = _mm_set1_ps(shift), sq = _mm_set1_ps(sx),
-                 lf = _mm_set1_ps(fleft), zero = _mm_setzero_ps(), sz = _mm_set1_ps(static_cast<float>(size));
+    const __m128 half = _mm_set1_ps(0.5f), pen = _mm_set1_ps(penX), sh = _mm_set1_ps(shift), lf = _mm_set1_ps(fleft),
+                 zero = _mm_setzero_ps(), sz = _mm_set1_ps(static_cast<float>(size));
     const __m128i four = _mm_set1_epi32(4), none = _mm_set1_epi32(-1);
     __m128i px = _mm_setr_epi32(x0, x0 + 1, x0 + 2, x0 + 3);
     for (; x + 4 <= x1; x += 4, px = _mm_add_epi32(px, four)) {
-        const __m128 f = _mm_sub_ps(
-            _mm_div_ps(_mm_sub_ps(_mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(px), half), pen), sh), sq), lf);
+        const __m128 f = _mm_sub_ps(_mm_sub_ps(_mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(px), half), pen), sh), lf);
         const __m128i inside = _mm_castps_si128(_mm_and_ps(_mm_cmpge_ps(f, zero), _mm_cmplt_ps(f, sz)));
         const __m128i t = _mm_or_si128(_mm_and_si128(inside, _mm_cvttps_epi32(f)), _mm_andnot_si128(inside, none));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (x - x0)), t);
     }
 #endif
-    for (; x < x1; ++x) out[x - x0] = Index((x + 0.5f - penX - shift) / sx - fleft, size);
+    for (; x < x1; ++x) out[x - x0] = Index(x + 0.5f - penX - shift - fleft, size);
 }
 
 // n copies of the pixel value v (its bytes as they lie in memory) from d on.
@@ -694,22 +694,24 @@ public:
     }
 
     // A glyph's coverage drawn into the box [qx0, qx1) x [qy0, qy1) with its pen at penX and
-    // its baseline at baseY, squeezed horizontally by sx; ink outside the box is cut.
+    // its baseline at baseY, a bitmap pixel to an image pixel; ink left or right of the box is
+    // cut (it is the neighbours'), ink above or below it drawn whole.
     // `slant`: how far right the glyph's top edge lies of its bottom edge (image row `bottomY`),
     // as an italic label's quads are sheared; each row moves by its share of it.
     void Glyph(const engine::GlyphBitmap& g, float qx0, float qy0, float qx1, float qy1, float penX, float baseY,
-               float sx, const Color& top, const Color& bottom, float slant = 0.0f, float bottomY = 0.0f) {
+               const Color& top, const Color& bottom, float slant = 0.0f, float bottomY = 0.0f) {
         int x0, y0, x1, y1;
-        if (g.width == 0 ||
-            !PixelRange(qx0 + std::min(0.0f, slant), qy0, qx1 + std::max(0.0f, slant), qy1, x0, y0, x1, y1))
+        const float rowTop = baseY - static_cast<float>(g.top);
+        // A glyph keeps to its quad's columns; its rows may pass the line's (a descender below it).
+        if (g.width == 0 || !PixelRange(qx0 + std::min(0.0f, slant), std::min(qy0, rowTop), qx1 + std::max(0.0f, slant),
+                                        std::max(qy1, rowTop + static_cast<float>(g.height)), x0, y0, x1, y1))
             return;
         const bool flat = top == bottom;
         const Rgba8 k0 = Bytes(top);
-        const float rowTop = baseY - static_cast<float>(g.top);
         const float height = std::max(1.0f, qy1 - qy0);
         // Only the pixels whose centres the bitmap covers (the quad is mostly empty around it),
         // widened by the slant of an italic glyph.
-        const float inkX0 = penX + static_cast<float>(g.left) * sx, inkX1 = inkX0 + static_cast<float>(g.width) * sx;
+        const float inkX0 = penX + static_cast<float>(g.left), inkX1 = inkX0 + static_cast<float>(g.width);
         if (!(std::fabs(rowTop) < 1e7f && std::fabs(inkX0) < 1e7f && std::fabs(inkX1) < 1e7f)) return;
         y0 = std::max(y0, static_cast<int>(std::floor(rowTop)));
         y1 = std::min(y1, static_cast<int>(std::ceil(rowTop + static_cast<float>(g.height))) + 1);
@@ -717,7 +719,7 @@ public:
         x1 = std::min(x1, static_cast<int>(std::ceil(inkX1 + std::max(0.0f, slant))) + 1);
         if (x1 <= x0 || y1 <= y0) return;
         columns_.resize(static_cast<size_t>(x1 - x0));
-        auto fillColumns = [&](float shift) { GlyphColumns(columns_.data(), x0, x1, penX, shift, sx, g.left, g.width); };
+        auto fillColumns = [&](float shift) { GlyphColumns(columns_.data(), x0, x1, penX, shift, g.left, g.width); };
         // An upright glyph blends only the pixels [runA, runB) that have a bitmap column (one run
         // of them), branch-free four at a time.
         int runA = 0, runB = 0;
@@ -727,7 +729,7 @@ public:
             run = !soft_ && ColumnRun(columns_.data(), x0, x1, runA, runB, consecutive) && runB > runA;
         }
         if (run && flat) {
-            // Consecutive columns (a glyph not squeezed) are read straight from the rows.
+            // Consecutive columns are read straight from the rows.
             const int* cols = columns_.data() + (runA - x0);
             CoverageRows(img_.Row(0) + static_cast<size_t>(runA) * 4, static_cast<size_t>(img_.width()) * 4,
                          g.coverage.data(), g.width, g.height, rowTop, y0, y1, consecutive ? nullptr : cols, cols[0],
@@ -752,7 +754,7 @@ public:
             if (run) {
                 // The pixels two rows down are fetched while this row is blended.
                 if (y + 2 < y1) __builtin_prefetch(img_.Row(y + 2) + static_cast<size_t>(runA) * 4, 1);
-                // Consecutive columns (a glyph not squeezed) are read straight from the row.
+                // Consecutive columns are read straight from the row.
                 const int* cols = columns_.data() + (runA - x0);
                 CoverageRun(img_.Row(y) + static_cast<size_t>(runA) * 4, consecutive ? row + cols[0] : row,
                             consecutive ? nullptr : cols, runB - runA, img_.width() - runA, k);
@@ -1328,8 +1330,39 @@ void DrawBox(Canvas& canvas, float x0, float y0, float x1, float y1, const Color
     canvas.FillRect(x1 - 1, y0 + 1, x1, y1 - 1, k);
 }
 
-// Whether labels are drawn without their legibility edge (the screen check's plain text).
+// Where a glyph goes in its quad: the bitmap to draw, its pen and baseline on whole pixels.
+struct GlyphPlace {
+    const engine::GlyphBitmap* glyph;
+    float penX, baseY;
+};
+
+// A glyph set in the quad starting at x0, w wide, on the baseline at baseY: drawn a bitmap pixel
+// to an image pixel, its pen and baseline on whole pixels, so it shows the same strokes wherever
+// it lies. Its advance is centred in the quad's pixels (those whose centres the quad holds), its
+// ink kept inside them; ink wider than they are is rasterised narrower (every stroke kept, at
+// its coverage), never resampled.
+GlyphPlace PlaceGlyph(engine::GlyphRasterizer& raster, uint32_t cp, int pixelSize, const engine::GlyphBitmap* g,
+                      float x0, float w, float baseY) {
+    const int px0 = static_cast<int>(std::ceil(x0 - 0.5f)), px1 = static_cast<int>(std::ceil(x0 + w - 0.5f));
+    const int room = std::max(1, px1 - px0);
+    if (g->width > room) {
+        constexpr int kSteps = engine::GlyphRasterizer::kNarrowSteps;
+        for (int narrow = std::max(1, kSteps * room / g->width); narrow >= 1; --narrow) {
+            const engine::GlyphBitmap* n = raster.Get(cp, pixelSize, narrow);
+            if (n == nullptr) break;
+            g = n;
+            if (g->width <= room) break;
+        }
+    }
+    const int lo = px0 - g->left, hi = std::max(lo, px1 - g->left - g->width);
+    const int pen = std::clamp(static_cast<int>(std::lround(x0 + (w - static_cast<float>(g->advance)) * 0.5f)), lo, hi);
+    return {g, static_cast<float>(pen), std::round(baseY)};
+}
+
+// Whether labels are drawn without their legibility edge (the screen check's plain text), and
+// without their effect copies too (its ink alone).
 bool gPlainText = false;
+bool gInkOnly = false;
 
 void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>& v) {
     const auto& font = label.bitmapFont();
@@ -1342,13 +1375,16 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
     const bool known = perPass > 0 && quads % perPass == 0;
     const float lineHeight = static_cast<float>(std::max(1, font->lineHeight()));
     bool missing = false;
-    // The effect copies come first; the text itself is the last pass. The text's edges are all
-    // drawn before any of its ink, so no glyph's edge lies over a neighbour's strokes.
+    // The effect copies come first; the text itself is the last pass. A label without an effect
+    // of its own gets the legibility edge, all of it drawn before any of its ink, so no glyph's
+    // edge lies over a neighbour's strokes; a label's own outline or shadow is drawn as it is set.
     const size_t textFrom = known ? quads - perPass : 0;
+    const bool ownEffect = textFrom > 0;
     // Three stages: the effect copies' ink, the text's edges, the text's ink.
     for (int stage = 0; stage < 3; ++stage) {
         const bool edges = stage == 1;
-        if (edges && gPlainText) continue;
+        if (edges && (gPlainText || ownEffect)) continue;
+        if (stage == 0 && gInkOnly) continue;
         for (size_t q = stage == 0 ? 0 : textFrom; q < (stage == 0 ? textFrom : quads); ++q) {
             const Vector2* c = &v[q * 4];
             const Color& bottom = cols[q * 4];
@@ -1374,22 +1410,18 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
                 DrawBox(canvas, x0, y0, x1, y1, top);
                 continue;
             }
-            const float inkL = static_cast<float>(std::min(0, g->left));
-            const float inkR = static_cast<float>(std::max(g->advance, g->left + g->width));
-            const float span = std::max(1.0f, inkR - inkL);
-            const float sx = span > w ? w / span : 1.0f;
-            const float penX = x0 + (w - span * sx) * 0.5f - inkL * sx;
-            const float baseY = y0 + h * static_cast<float>(font->baseline()) / lineHeight;
+            const GlyphPlace at = PlaceGlyph(*raster, cp, pixelSize, g, x0, w, y0 + h * static_cast<float>(font->baseline()) / lineHeight);
             if (edges) {
-                if (g->width == 0) continue;
+                if (at.glyph->width == 0) continue;
                 // The thin edge that keeps any text legible on any fill: dark, or light for dark text.
                 const float a = std::max(top.a, bottom.a);
                 const Color edge = Luminance(Color::Lerp(top, bottom, 0.5f)) < 0.3f ? Color(0.92f, 0.92f, 0.92f, 0.7f * a)
                                                                                 : Color(0.04f, 0.04f, 0.06f, 0.85f * a);
-                canvas.Glyph(Outline(*g), x0 - 1, y0 - 1, x1 + 1, y1 + 1, penX, baseY, sx, edge, edge, slant, c[0].y);
+                canvas.Glyph(Outline(*at.glyph), x0 - 1, y0 - 1, x1 + 1, y1 + 1, at.penX, at.baseY, edge, edge, slant,
+                             c[0].y);
                 continue;
             }
-            canvas.Glyph(*g, x0, y0, x1, y1, penX, baseY, sx, top, bottom, slant, c[0].y);
+            canvas.Glyph(*at.glyph, x0, y0, x1, y1, at.penX, at.baseY, top, bottom, slant, c[0].y);
         }
     }
     if (missing) LogOnce("UIRenderer: font \"" + font->name() + "\" lacks some glyphs (drawn as boxes)");
@@ -1507,7 +1539,9 @@ UIRenderer::Drawn DrawnEntry(UIWidget& w, const std::vector<Vector2>& v, const s
             d.x0 = std::min(d.x0, x0), d.y0 = std::min(d.y0, y0), d.x1 = std::max(d.x1, x1), d.y1 = std::max(d.y1, y1);
             const uint32_t cp = chars[q % perPass];
             if (cp == 0 || cp == ' ' || cp == '\t' || cp == 0xA0 || cp == 0x3000) continue;
-            d.glyphs.push_back({x0, y0, x1, y1, Color::Lerp(cols[q * 4], cols[q * 4 + 1], 0.5f)});
+            // A character printed without alpha shows nothing (an emoticon's code under its picture).
+            if (std::max(cols[q * 4].a, cols[q * 4 + 1].a) <= 0.0f) continue;
+            d.glyphs.push_back({x0, y0, x1, y1, Color::Lerp(cols[q * 4], cols[q * 4 + 1], 0.5f), cp});
         }
         return d;
     }
@@ -1674,7 +1708,8 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
     gLastAtlas = nullptr, gLastSheet = nullptr;
     gSmallTypeKnown = false, gSmallType = nullptr;
     gClipsByPanel.clear();
-    gPlainText = record != nullptr && record->plainText;
+    gPlainText = record != nullptr && (record->plainText || record->inkOnly);
+    gInkOnly = record != nullptr && record->inkOnly;
     const auto standIns = EffectStandIns(root, project);
     for (UIPanel* panel : UIPanel::list()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
@@ -1686,7 +1721,7 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
         // A panel's effects are drawn over its widgets.
         if (auto in = standIns.find(panel); in != standIns.end()) DrawStandIns(canvas, in->second, panel);
     }
-    gPlainText = false;
+    gPlainText = gInkOnly = false;
     if (OverlayPainterSlot()) OverlayPainterSlot()(*img);
     return img;
 }

@@ -19,12 +19,14 @@
 //   - UITexture: the PNG named by its texture ("<name>" or "<name>.png" under the resources),
 //     else the same box named by the texture, darker (textures are mostly backgrounds); a
 //     missing texture named "black" or "white" is a plain cover of that colour.
-//   - UILabel: every printed glyph rasterised from the font descriptor's outline font file, in
-//     the quad the printer computed (so ink stays inside the printed size), effect copies
-//     first, the text itself with a thin dark edge (light for dark text) so it reads on any
-//     fill (every edge of the text before any of its ink, so an edge never lies over a
-//     neighbouring glyph's strokes); a glyph the font lacks, or a font without a readable
-//     file, draws as a box.
+//   - UILabel: every printed glyph rasterised from the font descriptor's outline font file at
+//     its quad's pixel size, a bitmap pixel to an image pixel with its pen and baseline on whole
+//     pixels (the same strokes wherever it lies), inside the columns of the quad the printer
+//     computed (so ink stays inside the printed width; a glyph wider than its room is rasterised
+//     narrower, never resampled); effect copies first, as set; a label without an effect of its
+//     own gets a thin dark edge (light for dark text) so it reads on any fill (every edge of the
+//     text before any of its ink, so an edge never lies over a neighbouring glyph's strokes); a
+//     glyph the font lacks, or a font without a readable file, draws as a box.
 // Missing or corrupt images and fonts are logged once per name and never stop the drawing.
 //
 // Pixels are sampled at their centres (no smoothing), so pictures are exact and repeatable.
@@ -80,10 +82,12 @@ public:
         // entry holds its rectangle). `art` names the sprite or texture.
         bool missing = false;
         std::string art;
-        // A label's printed characters (not spaces, bars or effect copies), with their colour.
+        // A label's printed characters (not spaces, bars, effect copies or characters without
+        // alpha, such as an emoticon's code under its picture), with their colour.
         struct Glyph {
             float x0, y0, x1, y1;
             engine::Color color;
+            uint32_t codePoint = 0;
         };
         std::vector<Glyph> glyphs;
     };
@@ -91,6 +95,7 @@ public:
     struct Record {
         bool withoutLabels = false;  // draw no label (the picture beneath the text)
         bool plainText = false;      // labels without their legibility edge (the text as its colours make it)
+        bool inkOnly = false;        // labels without their edge or effect copies (the text's ink alone)
         std::vector<Drawn> drawn;
     };
 

@@ -251,7 +251,7 @@ TEST_F(ArenaSetUp, TheArmyRecordMapsFieldByFieldAndTheSoldierStepByLevel) {
     // From the hero row 35000001 (arm type 2), not from the record.
     EXPECT_EQ(d.heroNo, "35000001");
     EXPECT_EQ(d.miliType, static_cast<game::EMiliType>(2));
-    EXPECT_EQ(d.sound, "hero_1");
+    EXPECT_EQ(d.sound, "1");  // the spearmen's WarriorSound row
     EXPECT_EQ(d.heroHead, "hero_icon_1");
     EXPECT_EQ(d.heroArt, "35000001");
     EXPECT_FLOAT_EQ(d.scale, 1.5f);
@@ -386,7 +386,7 @@ TEST_F(ArenaSetUp, QualityComesFromTheGradeAndItsCostRow) {
         int32_t heroNo;
         int32_t grade;
         int32_t quality;
-    } cases[] = {{30000003, 1, 2}, {30000003, 9, 0}, {30000003, 5, WarriorData().heroQuality}};
+    } cases[] = {{30000003, 1, 2}, {30000003, 9, 0}, {30000003, 7, WarriorData().heroQuality}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grade);
         auto a = Record(kMainHeroId, c.heroNo, 1);

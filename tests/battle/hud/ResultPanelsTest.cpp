@@ -975,7 +975,7 @@ TEST_F(ResultPanels, ContinuingResumesTimeTheArmiesTheCameraAndTheMusic) {
     FightMain* root = Enter(BattleState::PVE, 3);
     ASSERT_NE(root, nullptr);
     world_.Step();
-    game::AudioManager::Instance()->PlayBgMusic("MainCity", true);
+    game::AudioManager::Instance()->PlayBgMusic("city_001", true);
     world_.Step();
     ASSERT_TRUE(engine::AudioMixer::IsAudible("maincity_bg"));
     ASSERT_TRUE(world_.Tap("UI Root/Camera/FightPanel/AnchorTopRight/FuncBtn/BtnStop"));

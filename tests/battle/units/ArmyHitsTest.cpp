@@ -3,6 +3,7 @@
 // with its call for help, and a queue that grows while it is walked.
 #include "battle/units/HeroFightFixture.h"
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "battle/units/WarriorMoveObstacleDetector.h"
 #include "core/TimerManager.h"
 

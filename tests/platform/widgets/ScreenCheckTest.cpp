@@ -162,6 +162,30 @@ void PrizeRow(Scene& s, const Row& row) {
     }
 }
 
+// A head in a grid cell of a 400 x 300 window: its `side`-wide portrait and its star row, two
+// 20-wide stars from the portrait's bottom-left corner, each half past the portrait's left and
+// bottom edges (a head's marks on its edge), well inside the window.
+void StarredHead(Scene& s, int side) {
+    GameObject* window = widgets::NGUITools::AddChild(s.panel);
+    window->set_name("Window");
+    Box(window, "Bg", 0, 0, 400, 300, 0);
+    GameObject* heads = widgets::NGUITools::AddChild(window);
+    heads->set_name("Heads");
+    heads->AddComponent<widgets::UIGrid>()->set_enabled(false);
+    GameObject* head = widgets::NGUITools::AddChild(heads);
+    head->set_name("Head");
+    Box(head, "Portrait", 0, 0, side, side, 1);
+    GameObject* stars = widgets::NGUITools::AddChild(head);
+    stars->set_name("StarGrid");
+    stars->AddComponent<widgets::UIGrid>()->set_enabled(false);
+    for (int k = 0; k < 2; ++k) {
+        GameObject* star = widgets::NGUITools::AddChild(stars);
+        star->set_name(std::to_string(k + 1));
+        star->transform()->set_localPosition(Vector3(-side / 2.0f + 20.0f * k, -side / 2.0f, 0));
+        Box(star, "Star", 0, 0, 20, 20, 2);
+    }
+}
+
 using Set = std::set<std::string>;
 const std::string kLong = "a text far too long for the little box it has been given";
 
@@ -239,6 +263,24 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Box(s.panel, "Icon", 100, -100, 60, 60, 0);
              Box(s.panel, "Back", 0, 0, kW, kH, 1);
          }, {"hidden Screen/Icon"}},
+        {"a page of the screen filling it, shown over its base page, puts the base out of view", [](Scene& s) {
+             GameObject* base = widgets::NGUITools::AddChild(s.panel);
+             base->set_name("Base");
+             Box(base, "Icon", 100, -100, 60, 60, 0);
+             Label(base, "Name", "Oak Hall", -150, 0, 1);
+             GameObject* page = widgets::NGUITools::AddChild(s.panel);
+             page->set_name("Versus");
+             Box(page, "Bg", 0, 0, kW, kH, 2);
+             Label(page, "Rival", "Rival", 0, 100, 3);
+         }, {}},
+        {"the same page's ground short of the screen's edges hides the base", [](Scene& s) {
+             GameObject* base = widgets::NGUITools::AddChild(s.panel);
+             base->set_name("Base");
+             Box(base, "Icon", 100, -100, 60, 60, 0);
+             GameObject* page = widgets::NGUITools::AddChild(s.panel);
+             page->set_name("Versus");
+             Box(page, "Bg", 0, 0, kW - 40, kH - 40, 2);
+         }, {"hidden Screen/Base/Icon"}},
         // ---- cut, by overflow mode and clipping ----
         {"clamped text too long for its box", [](Scene& s) {
              Label(s.panel, "Name", kLong, 0, 0, 0, UILabel::Overflow::ClampContent, 120, 24);
@@ -301,11 +343,16 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Back", "black", 0, bottom + 4 + 100, 600, 200, 0);
          }, {"covered Screen/Text"}},
-        {"white text on white behind the see-through dimming layer of a window in front", [](Scene& s) {
+        {"white text on white behind the see-through dimming layer of a window in front (out of focus: judged where its screen is in front)", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
+         }, {}},
+        {"grey text on white under a dimming layer of its own screen", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24, Color(0.45f, 0.45f, 0.45f));
+             Cover(s.panel, "Dim", "black", 0, 0, kW, kH, 2)->set_alpha(0.5f);
          }, {"contrast Screen/Text"}},
         {"white text on black behind the same dimming layer", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
@@ -313,12 +360,12 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Dim", "black", 0, 0, kW, kH, 0)->set_alpha(0.6f);
          }, {}},
-        {"white text behind a whole-screen white veil", [](Scene& s) {
+        {"white text behind a whole-screen white veil of a screen in front", [](Scene& s) {
              Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
              GameObject* other = widgettest::AddPanel(s.camera, "Window", 5);
              Cover(other, "Fade", "white", 0, 0, kW, kH, 0)->set_alpha(0.7f);
-         }, {"contrast Screen/Text"}},
+         }, {}},
         {"white text on white behind a backdrop of a screen in front that nearly hides it", [](Scene& s) {
              Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
              Label(s.panel, "Text", "Hello", 0, 0, 1);
@@ -365,6 +412,24 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              l->effectStyle = UILabel::Effect::Outline;
              l->effectColor = Color::black;
          }, {}},
+        {"white text with one figure in nearly the ground's black", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
+             Label(s.panel, "Text", "Gold [181818]1[-]00 0000", 0, 0, 1);
+         }, {"contrast Screen/Text"}},
+        {"white text on white with a grey outline set that lies right under it (no distance)", [](Scene& s) {
+             Cover(s.panel, "Back", "white", 0, 0, 300, 100, 0);
+             UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1);
+             l->effectStyle = UILabel::Effect::Outline;
+             l->effectColor = Color(0.5f, 0.5f, 0.5f);
+             l->effectDistance = engine::Vector2(0, 0);
+         }, {"contrast Screen/Text"}},
+        {"blue text with a light outline on a dark ground", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 300, 100, 0);
+             UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
+                                Color(0.1f, 0.2f, 0.9f));
+             l->effectStyle = UILabel::Effect::Outline;
+             l->effectColor = Color(0.95f, 0.95f, 0.95f);
+         }, {}},
         {"brown text with a light outline on a middle gold", [](Scene& s) {
              Box(s.panel, "Back", 0, 0, 300, 100, 0)->set_color(Color(0.77f, 0.5f, 0.09f));
              UILabel* l = Label(s.panel, "Text", "Hello", 0, 0, 1, UILabel::Overflow::ResizeFreely, 100, 24,
@@ -404,6 +469,14 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              widgets::UIRenderer::SetOverlayPainter([](engine::PixelImage& img) {
                  for (int y = 0; y < img.height(); ++y)
                      for (int x = 0; x < img.width(); ++x) img.Set(x, y, engine::Rgba(20, 20, 20));
+             });
+         }, {}},
+        {"white text on black whose last characters lie under a device's view drawn over the interface", [](Scene& s) {
+             Cover(s.panel, "Back", "black", 0, 0, 600, 100, 0);
+             Label(s.panel, "Text", "Hello hello hello", 0, 0, 1);
+             widgets::UIRenderer::SetOverlayPainter([](engine::PixelImage& img) {
+                 for (int y = 0; y < img.height(); ++y)
+                     for (int x = img.width() / 2 + 10; x < img.width(); ++x) img.Set(x, y, engine::Rgba(240, 240, 240));
              });
          }, {}},
         {"a line faded nearly out over a ground of its colour", [](Scene& s) {
@@ -518,6 +591,11 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
          }, {"border Screen/Window/Grid/Cell0", "border Screen/Window/Grid/Cell1", "border Screen/Window/Grid/Cell2"}},
         {"prize cells just above the band", [](Scene& s) { PrizeRow(s, {.y = -90, .ground = "dialog_bg"}); }, {}},
         {"a head's stars on its frame", [](Scene& s) { PrizeRow(s, {.y = -100, .ground = "rim"}); }, {}},
+        // A ground of an icon's size (a head's portrait) is no window; a larger one is.
+        {"a head's stars on its portrait's edge", [](Scene& s) { StarredHead(s, 88); }, {}},
+        {"the same stars on the edge of a ground larger than an icon", [](Scene& s) {
+             StarredHead(s, 200);
+         }, {"border Screen/Window/Heads/Head/StarGrid/1", "border Screen/Window/Heads/Head/StarGrid/2"}},
         {"a window whose ground lies beside the grid's object", [](Scene& s) {
              PrizeRow(s, {.step = 140, .beside = true});
          }, {"border Screen/Window/Grid/Cell2"}},
@@ -556,6 +634,31 @@ TEST(ScreenCheck, EachKindOfFaultIsFoundAndSoundScreensPass) {
              Cover(go, "White", "white", 0, 0, kW, kH, 0)->set_alpha(0.01f);
              widgets::UIEventListener::Get(go)->onClick +=
                  widgets::UIEventListener::VoidDelegate::Handler(go, [](GameObject*) {});
+         }, {}},
+        // ---- outside: an icon sticking out of the button or frame that holds it ----
+        {"a switch's icon past the left edge of its button", [](Scene& s) {
+             widgets::UISprite* b = Box(s.panel, "Music", 0, 0, 130, 48, 0);
+             b->gameObject()->AddComponent<widgets::UIButton>();
+             Box(b->gameObject(), "Mark", -56, 0, 32, 32, 1);
+         }, {"outside Screen/Music/Mark"}},
+        {"the same icon inside its button, and a badge on its corner", [](Scene& s) {
+             widgets::UISprite* b = Box(s.panel, "Music", 0, 0, 130, 48, 0);
+             b->gameObject()->AddComponent<widgets::UIButton>();
+             Box(b->gameObject(), "Mark", -44, 0, 32, 32, 1);
+             Box(b->gameObject(), "RedDot", 56, 18, 22, 22, 2);
+         }, {}},
+        {"a head offset past the frame that rims it", [](Scene& s) {
+             GameObject* cell = widgets::NGUITools::AddChild(s.panel);
+             cell->set_name("Head");
+             Box(cell, "Icon", 10, -5, 88, 88, 0);
+             Box(cell, "Rim", 0, 0, 96, 96, 1)->set_spriteName("rim");
+         }, {"outside Screen/Head/Icon"}},
+        {"the head within its frame, and an icon beside the frame", [](Scene& s) {
+             GameObject* cell = widgets::NGUITools::AddChild(s.panel);
+             cell->set_name("Head");
+             Box(cell, "Icon", 2, -2, 88, 88, 0);
+             Box(cell, "Rim", 0, 0, 96, 96, 1)->set_spriteName("rim");
+             Box(cell, "Lock", 60, 0, 40, 40, 2);
          }, {}},
         // ---- empty: art its atlas or the resources lack ----
         {"a helmet its atlas lacks", [](Scene& s) { Box(s.panel, "Helmet", 0, 0, 60, 60, 0)->set_spriteName("equip_helmet_2"); },

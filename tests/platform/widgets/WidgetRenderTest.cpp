@@ -267,8 +267,9 @@ TEST_F(WidgetRender, LabelInkLiesWithinItsPrintedSizeInItsColours) {
         for (int x = 0; x < kW; ++x) {
             uint32_t p = img.At(x, y);
             if (p == kBack) continue;
-            // The text's one-pixel dark edge may lie just outside the printed size.
-            (x >= left - 1 && x < right + 1 && y >= top - 1 && y < bottom + 1 ? inside : outside)++;
+            // The text's one-pixel dark edge may lie just outside the printed size; a glyph's rows
+            // may pass the line's by one more (a descender, a tall character).
+            (x >= left - 1 && x < right + 1 && y >= top - 2 && y < bottom + 2 ? inside : outside)++;
             if ((p >> 24) > 128 && ((p >> 16) & 255) < 64) ++red;
             if (((p >> 16) & 255) > 128 && (p >> 24) < 64) ++green;
         }
@@ -358,26 +359,128 @@ TEST_F(WidgetRender, NoGlyphsEdgeLiesOverTheInkOfAnother) {
     }
 }
 
-TEST_F(WidgetRender, LabelEffectsDrawBehindTheText) {
+// Each digit, "+" and Latin letter set in a line at the sizes and scales screens use (a prize
+// cell at 0.6, a chat line at 14 px) shows the strokes the font gives it at that size alone:
+// where its ink fits the room its quad holds, the very bitmap on whole pixels (no column dropped
+// or doubled by resampling, none split over two half-lit columns by a pen between pixels, no
+// descender cut); where it does not, a narrower rasterisation whose every row keeps its share of
+// the ink (a dropped column takes a stroke's whole share from its rows: "0" read "C").
+TEST_F(WidgetRender, GlyphsInALineShowTheStrokesTheyHaveAlone) {
+    const std::string text = "x2000 300 you +10 0123456789+abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string printed;
+    for (char ch : text)
+        if (ch != ' ') printed += ch;
+    engine::GlyphRasterizer font(std::filesystem::path(CLIENT_SOURCE_DIR) / "resources/UI/Font/wqy-microhei.ttc");
+    ASSERT_TRUE(font.valid()) << font.error();
     GameObject* go = widgets::NGUITools::AddChild(panel);
     auto* label = go->AddComponent<widgets::UILabel>();
     label->set_fontName("Default");
     label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
-    label->set_text("IIII");
+    label->set_pivot(widgets::UIWidget::Pivot::Left);
     label->set_color(Color(1, 1, 1));
-    label->effectStyle = widgets::UILabel::Effect::Outline;
-    label->effectColor = Color(0, 0, 1);
-    label->effectDistance = engine::Vector2(2, 2);
-    PixelImage img = Draw();
-    int white = 0, blue = 0;
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            uint32_t p = img.At(x, y);
-            if (p == Rgba(255, 255, 255)) ++white;
-            if (p == Rgba(0, 0, 255)) ++blue;
+    label->set_text(text);
+    // A start between pixels, so the glyphs' quads fall at many pen phases.
+    go->transform()->set_localPosition(engine::Vector3(-500.3f, 0.37f, 0));
+    const int back = static_cast<int>(kBack >> 24);
+    int exact = 0, narrowed = 0;
+    for (const float scale : {0.5f, 0.6f, 0.75f, 0.8f, 1.0f}) {
+        for (int size = 8; size <= 24; ++size) {
+            if (size * scale < 7.5f) continue;  // smaller than any screen's type
+            SCOPED_TRACE("size " + std::to_string(size) + " at scale " + std::to_string(scale));
+            label->set_fontSize(size);
+            go->transform()->set_localScale(engine::Vector3(scale, scale, 1));
+            world.Step(1);
+            widgets::UIRenderer::Record record;
+            record.plainText = true;  // the ink alone, white over the backdrop
+            auto img = widgets::UIRenderer::Render(nullptr, kW, kH, nullptr, &record);
+            ASSERT_TRUE(img.has_value());
+            auto drawn = std::find_if(record.drawn.begin(), record.drawn.end(), [&](const auto& d) { return d.widget == label; });
+            ASSERT_NE(drawn, record.drawn.end());
+            ASSERT_EQ(drawn->glyphs.size(), printed.size());
+            auto cover = [&](int x, int y) { return (static_cast<int>(img->At(x, y) >> 24) - back) * 255 / (255 - back); };
+            for (size_t i = 0; i < printed.size(); ++i) {
+                const auto& q = drawn->glyphs[i];
+                const engine::GlyphBitmap* alone = font.Get(static_cast<uint8_t>(printed[i]), static_cast<int>(std::lround(q.y1 - q.y0)));
+                ASSERT_NE(alone, nullptr);
+                auto own = [&](int x, int y) { return static_cast<int>(alone->coverage[static_cast<size_t>(y) * alone->width + x]); };
+                // The columns whose centres the quad holds, and the rows the ink lies in there.
+                const int x0 = static_cast<int>(std::ceil(q.x0 - 0.5f)), x1 = static_cast<int>(std::ceil(q.x1 - 0.5f));
+                int ix0 = x1, iy0 = kH, ix1 = x0 - 1, iy1 = -1;
+                for (int y = 0; y < kH; ++y)
+                    for (int x = x0; x < x1; ++x)
+                        if (cover(x, y) > 0) ix0 = std::min(ix0, x), ix1 = std::max(ix1, x), iy0 = std::min(iy0, y), iy1 = std::max(iy1, y);
+                const std::string what = std::string("'") + printed[i] + "' at x " + std::to_string(q.x0) + ", " +
+                                         std::to_string(x1 - x0) + " pixels for " + std::to_string(alone->width);
+                ASSERT_LE(ix0, ix1) << what << ": no ink";
+                ASSERT_EQ(iy1 - iy0 + 1, alone->height) << what << ": rows";
+                if (alone->width <= x1 - x0) {
+                    ++exact;
+                    ASSERT_EQ(ix1 - ix0 + 1, alone->width) << what << ": columns";
+                    int unlike = 0;
+                    for (int y = 0; y < alone->height; ++y)
+                        for (int x = 0; x < alone->width; ++x) unlike += std::abs(cover(ix0 + x, iy0 + y) - own(x, y)) > 2;
+                    EXPECT_EQ(unlike, 0) << what << ": pixels unlike the glyph alone";
+                    continue;
+                }
+                ++narrowed;
+                std::vector<double> row(static_cast<size_t>(alone->height)), rowAlone(row.size());
+                double all = 0, allAlone = 0;
+                for (int y = 0; y < alone->height; ++y) {
+                    for (int x = x0; x < x1; ++x) row[y] += cover(x, iy0 + y);
+                    for (int x = 0; x < alone->width; ++x) rowAlone[y] += own(x, y);
+                    all += row[y], allAlone += rowAlone[y];
+                }
+                // The ink narrowed by about the room it has, and alike in every row.
+                const double kept = all / allAlone;
+                EXPECT_GT(kept, 0.8 * (x1 - x0) / alone->width) << what;
+                for (int y = 0; y < alone->height; ++y) {
+                    if (rowAlone[y] < 255) continue;
+                    EXPECT_NEAR(row[y] / rowAlone[y], kept, 0.15 * kept) << what << ": ink of row " << y;
+                }
+            }
         }
-    EXPECT_GT(white, 20);  // the text on top, uncovered
-    EXPECT_GT(blue, 20);   // the outline around it
+    }
+    // Both ways are met: most small figures are set tighter than the font's own advance.
+    EXPECT_GT(exact, 500);
+    EXPECT_GT(narrowed, 500);
+}
+
+// A label's own outline or shadow is drawn as set, one pixel off included, under the text and
+// never under the renderer's dark legibility edge (a label with an effect gets none).
+TEST_F(WidgetRender, LabelEffectsDrawBehindTheTextAsSet) {
+    const struct {
+        widgets::UILabel::Effect effect;
+        float distance;
+    } cases[] = {{widgets::UILabel::Effect::Outline, 1},
+                 {widgets::UILabel::Effect::Outline8, 1},
+                 {widgets::UILabel::Effect::Shadow, 1},
+                 {widgets::UILabel::Effect::Outline, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("effect " + std::to_string(static_cast<int>(c.effect)) + " at " + std::to_string(c.distance));
+        GameObject* go = widgets::NGUITools::AddChild(panel);
+        auto* label = go->AddComponent<widgets::UILabel>();
+        label->set_fontName("Default");
+        label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+        label->set_text("IIII IIII");
+        label->set_color(Color(1, 1, 1));
+        label->effectStyle = c.effect;
+        label->effectColor = Color(0, 0, 1);
+        label->effectDistance = engine::Vector2(c.distance, c.distance);
+        PixelImage img = Draw();
+        int white = 0, blue = 0, edge = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const uint32_t p = img.At(x, y);
+                const int r = static_cast<int>(p >> 24), g = static_cast<int>((p >> 16) & 255), b = static_cast<int>((p >> 8) & 255);
+                white += p == Rgba(255, 255, 255);  // the text on top, uncovered
+                blue += b > 200 && r < 40 && g < 40;  // the effect beside it
+                edge += r < 20 && g < 20 && b < 40;  // a dark edge
+            }
+        EXPECT_GT(white, 20);
+        EXPECT_GT(blue, 20);
+        EXPECT_EQ(edge, 0);
+        widgets::NGUITools::DestroyImmediate(go);
+    }
 }
 
 // Scenes drawn from sheet images in a resources folder of the test's own.
