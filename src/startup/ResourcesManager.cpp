@@ -98,6 +98,15 @@ ResourceObject ResourcesManager::LoadPrefabForLocal(std::string_view name, std::
     return loaded;
 }
 
+std::shared_ptr<engine::Material> ResourcesManager::LoadMaterialForLocal(std::string_view name, std::string_view path) {
+    // Looked for by its own file: a material may share its name with the picture it draws
+    // ("UI/Texture/Pass/tex_success"), which the first-found kind would give instead.
+    ++builtInLoads_;
+    const std::string key = Join(path, name);
+    if (!engine::Resources::FindWithExtension(key, ".mat.json")) return nullptr;
+    return engine::Material::Load(key);
+}
+
 engine::GameObject* ResourcesManager::InstantiateLocalPrefab(std::string_view name, std::string_view path,
                                                              bool isCache) {
     engine::GameObject* prefab = LoadPrefabForLocal(name, path, isCache).gameObject();
@@ -196,14 +205,17 @@ std::shared_ptr<engine::Texture2D> ResourcesManager::GetSmallMap(std::string_vie
     return LoadPrefabForLocal(battleName, COMMDEF::RESPATH_SMALL_MAP, false).texture();
 }
 
+std::shared_ptr<engine::Material> ResourcesManager::LoadUIMaterial(std::string_view name) {
+    return LoadMaterialForLocal(name, COMMDEF::RESPATH_UI_TEXTURE);
+}
 std::shared_ptr<engine::Material> ResourcesManager::GetHeroImageMaterial(std::string_view name) {
-    return LoadPrefabForLocal(name, COMMDEF::RESPATH_TEXTURE_HERO, false).material();
+    return LoadMaterialForLocal(name, COMMDEF::RESPATH_TEXTURE_HERO);
 }
 std::shared_ptr<engine::Material> ResourcesManager::GetHeroTextureFromBRMtrl(std::string_view name) {
-    return LoadPrefabForLocal(name, COMMDEF::RESPATH_TEXTURE_BATTKERESULT, false).material();
+    return LoadMaterialForLocal(name, COMMDEF::RESPATH_TEXTURE_BATTKERESULT);
 }
 std::shared_ptr<engine::Material> ResourcesManager::LoadEffectMaterail(std::string_view name) {
-    return LoadPrefabForLocal(name, COMMDEF::RESPATN_EFFECT_MATERIAL, false).material();
+    return LoadMaterialForLocal(name, COMMDEF::RESPATN_EFFECT_MATERIAL);
 }
 
 // ---- data tables and text resources ---------------------------------------------------------

@@ -106,6 +106,7 @@ public:
     std::shared_ptr<engine::Texture2D> GetChestBg(std::string_view name);            // "UI/Texture/Chest"
     std::shared_ptr<engine::Texture2D> GetSmallMap(std::string_view battleName);     // "UI/Texture/SmallMap"
     // Materials (null when missing or not a material).
+    std::shared_ptr<engine::Material> LoadUIMaterial(std::string_view name);            // "UI/Texture"
     std::shared_ptr<engine::Material> GetHeroImageMaterial(std::string_view name);      // "UI/Texture/Hero"
     std::shared_ptr<engine::Material> GetHeroTextureFromBRMtrl(std::string_view name);  // "UI/Texture/BattleResult"
     std::shared_ptr<engine::Material> LoadEffectMaterail(std::string_view name);        // "Effect/Material"
@@ -144,6 +145,8 @@ public:
 private:
     ResourcesManager() = default;
     ResourceObject LoadBuiltIn(const std::string& key);
+    // The material at path + "/" + name, never kept; null when there is none.
+    std::shared_ptr<engine::Material> LoadMaterialForLocal(std::string_view name, std::string_view path);
     // The bytes of the built-in asset at key (Resources lookup order); nullopt, warned, when none.
     static std::optional<std::vector<uint8_t>> LoadBuiltInBytes(const std::string& key, std::string_view name);
 

@@ -237,6 +237,30 @@ TEST_F(DisplayTest, EveryBundledEquipTreasureAndPropIconIsInTheAtlasItsCellDraws
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing:\n" << ::testing::PrintToString(missing);
 }
 
+// The hero pictures the screens load by names built from bundled table rows are in the resources:
+// a hero stone's cell shows the head named by its icon (CommonItemShow, the club exchange and the
+// military awards), a mine card the picture material named by the occupier's main hero.
+TEST_F(DisplayTest, EveryBundledHeroStoneHeadAndMainHeroPictureMaterialIsInTheResources) {
+    TableResources::SetRoot(CLIENT_RUN_RESOURCES);
+    ASSERT_TRUE(testsupport::LoadTables({&LoadDataFormXML::LoadPropInfoConfig, &LoadDataFormXML::LoadHeroInfo}));
+    ResourcesManager& res = ResourcesManager::get_Instance();
+    std::vector<std::string> missing;
+    size_t stones = 0, mainHeroes = 0;
+    for (const PropInfo& prop : XmlFile::Instance().GetAllPropInfo())
+        if (prop.type == PropInfo::PropType::HeroStone && ++stones && !res.GetHeroHeadTexture(prop.icon))
+            missing.push_back("Prop " + std::to_string(prop.no) + ": head " + prop.icon + "_s");
+    for (const HeroInfo& hero : XmlFile::Instance().GetHeroInfoList()) {
+        if (!std::to_string(hero.No).starts_with("30")) continue;
+        ++mainHeroes;
+        const std::string name = std::to_string(hero.No) + "_mtrl";
+        const auto material = res.GetHeroImageMaterial(name);
+        if (!material || !material->mainTexture()) missing.push_back("Hero " + std::to_string(hero.No) + ": material " + name);
+    }
+    EXPECT_GT(stones, 0u) << "the bundled Prop table's hero stones";
+    EXPECT_GT(mainHeroes, 0u) << "the bundled Hero table's main heroes";
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
 // ---- colours, durations, numbers ------------------------------------------------------------
 
 TEST(DisplayTexts, GradeColourTable) {

@@ -51,7 +51,9 @@ protected:
               "UI/Texture/Hero/H1", "UI/Texture/Hero/H1_s", "UI/Texture/BattleResult/B1", "UI/Texture/Pass/P1",
               "UI/Texture/Chest/C1", "UI/Texture/SmallMap/Map1"})
             Write(root_ / (std::string(texture) + ".texture.json"), R"({ "width": 4, "height": 4 })");
-        for (const char* material : {"UI/Texture/Hero/HM", "UI/Texture/BattleResult/BM", "Effect/Material/EM"})
+        // "UI/Texture/T1" is a picture and a material of the same name.
+        for (const char* material : {"UI/Texture/Hero/HM", "UI/Texture/BattleResult/BM", "Effect/Material/EM", "UI/Texture/UM",
+                                     "UI/Texture/T1"})
             Write(root_ / (std::string(material) + ".mat.json"), "{}");
         Write(root_ / "ConfigureXMLBytes/Hero.bytes", "hero-v1");
         Write(root_ / "AwakeText.xml", "<AwakeText/>");
@@ -122,6 +124,8 @@ TEST_F(ResourcesManagerTest, TypedGettersUseTheirNamesFoldersAndCacheFlags) {
         {"GetChestBg", [&] { return texture(r.GetChestBg("C1")); }, "C1", false},
         {"GetSmallMap", [&] { return texture(r.GetSmallMap("Map1")); }, "Map1", false},
         {"LoadEffectMaterail", [&] { return material(r.LoadEffectMaterail("EM")); }, "EM", false},
+        {"LoadUIMaterial", [&] { return material(r.LoadUIMaterial("UM")); }, "UM", false},
+        {"material named as its picture", [&] { return material(r.LoadUIMaterial("T1")); }, "T1", false},
         // An object of another kind, or the right name in another folder, gives nothing.
         {"texture asked as prefab", [&] { return object(r.GetUIPrefab("T1")); }, "", false},
         {"prefab asked as texture", [&] { return texture(r.LoadUITexture("P1")); }, "", false},

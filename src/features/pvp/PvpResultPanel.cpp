@@ -198,7 +198,7 @@ void PvpResultPanel::Init(PvpType type, int32_t win) {
         }
         if (engine::GameObject* go = Child("FightResult/Bg/WinTex"))
             if (auto* tex = go->GetComponent<widgets::UITexture>())
-                tex->set_material(win == 1 ? "UI/Texture/Pass/tex_success" : "UI/Texture/Pass/tex_failure");
+                tex->set_material(ResourcesManager::get_Instance().LoadUIMaterial(win == 1 ? "Pass/tex_success" : "Pass/tex_failure"));
     }
     const auto& role = RoleData::Instance().get_RoleInfoResp();
     SetLabel("FightResult/Self/LabelName", role ? role->getRoleName() : std::string());

@@ -228,6 +228,10 @@ TEST_F(PvpResult, TheArenaPageShowsTheOutcomeBothNamesAndTheMainArmyFirst) {
         // The outcome's bundled picture of "UI/Texture/Pass" (a name alone draws as a stand-in box).
         EXPECT_EQ(bg->mainTexture(), win == 1 ? "modi_success" : win == 0 ? "modi_failure" : "");
         EXPECT_EQ(bg->mainTextureObject() != nullptr, win != 2);
+        // The outcome's banner: the bundled material of that name, drawing its picture.
+        auto* banner = world_.FindAny(kRoot + "FightResult/Bg/WinTex")->GetComponent<widgets::UITexture>();
+        EXPECT_EQ(banner->shownTexture(), win == 1 ? "tex_success" : win == 0 ? "tex_failure" : "");
+        EXPECT_EQ(banner->shownTextureObject() != nullptr, win != 2);
         EXPECT_EQ(engine::AudioMixer::StartCount(win == 1 ? "fb_win" : "fb_loss"), 1);
         EXPECT_EQ(Text("FightResult/Self/LabelName"), "赵子龙");
         EXPECT_EQ(Text("FightResult/Enemy/LabelName"), "守擂者");
