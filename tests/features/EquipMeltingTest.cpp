@@ -281,6 +281,9 @@ protected:
         std::vector<std::tuple<int32_t, int32_t, int32_t>> uses;
     };
     void SetUp() override {
+        // The clock stands still: the store's end time is the peer's reading plus 90 s, and the
+        // countdown starts from the client's reading, however long the reply took under load.
+        GlobalData::SetLocalClock(+[] { return int64_t{1'000'000'000}; });
         Client::GameSocket().setCryptoType(0);
         Client::SetRoleIdSource(+[] { return 31; });
         ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
@@ -323,6 +326,7 @@ protected:
     void TearDown() override {
         testing::ResetGameConnection();
         if (receivers) engine::DestroyImmediate(receivers);
+        GlobalData::SetLocalClock(nullptr);
     }
     void Frame() {
         Client::NetMessageDispather().OnUpdate();
