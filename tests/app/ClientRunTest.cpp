@@ -578,7 +578,9 @@ TEST_F(ClientRun, TheCampaignScriptFightsAGateTakesItsChestAndStartsATrainingLev
                                 "client: panel \"ActivityPrizeUIPanel\" opened", "client: panel \"CampaignShopUIPanel\" opened",
                                 "client: sent 0xA105", "client: panel \"CampaignShowPanel\" opened",
                                 "client: panel \"NewHerosUIPanel\" opened", "client: sent 0xAA01", "loaded scene \"Battle_SiShui\"",
-                                "client: sent 0xAA09", "client: handled 0xA860", "client: panel \"BRSuccessPanel\" opened",
+                                // The victory opens on the fight's end (0xAA06); the heroes' state (0xA860),
+                                // sent with it, may be handled a frame before or after.
+                                "client: sent 0xAA09", "client: handled 0xAA06", "client: panel \"BRSuccessPanel\" opened",
                                 "loaded scene \"city_001\"", "client: panel \"CampaignUIPanel\" opened", "client: sent 0xA857",
                                 "client: panel \"TrainingPanel\" opened", "client: sent 0xAA01", "loaded scene \"Battle_Exp_1\""},
                                {"game server got message 0xA851, answered 0xA852\n", "0xAA01 fight type 6, mode \"1\"\n",
