@@ -250,8 +250,8 @@ void TroopsFSMStateAttack::cameraVibrate() {
         const CameraVibrateXMLInfo& row = *found;
         if (row.isHit && !army->getTargetAttackWarrior()) continue;
         float delay = i < delays.size() ? std::strtof(delays[i].c_str(), nullptr) : 0.0f;
-        BattleCameraManager::Instance().cameraShake(Vector3(row.x, row.y, row.z), row.time, delay,
-                                                    row.space == 1 ? engine::Space::Self : engine::Space::World);
+        // The manager reads the row's kind: a zoom, or a shake on the camera's or the hero's axes.
+        BattleCameraManager::Instance().cameraVibrate(hero, keys[i], delay);
     }
 }
 

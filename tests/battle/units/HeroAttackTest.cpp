@@ -1,7 +1,10 @@
 // The hero's normal attack on the test clock: combo timelines by arm type, the combo cool-down,
 // re-entry, strikes into the air, ranged landings, lunges and effect names.
 #include "battle/units/HeroFightFixture.h"
+#include "battle/flow/BattleCamera.h"
+#include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BuffService.h"
+#include "battle/flow/FightMain.h"
 #include "battle/flow/WarriorData.h"
 #include "tables/XmlFile.h"
 
@@ -197,6 +200,43 @@ TEST_F(HeroAttack, NoLungeTowardATargetThatStillHasSoldiers) {
         ASSERT_TRUE(struck);
         EXPECT_EQ(lunged, c.lunge);
     }
+}
+
+// A boss's (or the main army's) combo hit starts its vibration rows through the camera manager,
+// as a skill's do: a zoom row (type 2) narrows the view instead of shaking it, a shake row of the hero's axes
+// (space 2) shakes along them.
+TEST_F(HeroAttack, ABossComboHitZoomsOrShakesByItsVibrationRows) {
+    WarriorData d = Data("blue 7 2 0 20001 -", Vector3(4, 0, 4));
+    d.isBoss = true;
+    *d.vibrate = {{"35000002"}, {"35000001"}};
+    *d.delayVibrate = {{"0.25"}, {"0"}};
+    d.ad = 10;
+    Warrior* blue = Load(d);
+    Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
+    game::BattleCameraManager* manager = FightMain::s_instance()->getBattleCameraManager();
+    ASSERT_TRUE(manager && manager->getBattleCamera());
+    game::BattleCamera* camera = manager->getBattleCamera();
+    camera->updateFieldOfView = 0;
+    Open();
+    float zoomGoal = 0, zoomDelay = -1;
+    size_t shakes = 0;
+    int hits = 0;
+    for (float end = engine::Time::time() + 4.0f; engine::Time::time() < end && hits < 3;) {
+        Frame();
+        TroopsFSMStateAttack* attack = AttackState(blue);
+        hits = std::max(hits, attack ? attack->loopAttackCount - 1 : 0);
+        if (camera->updateFieldOfView != 0 && zoomGoal == 0) {
+            zoomGoal = camera->updateFieldOfView;
+            zoomDelay = camera->delayTime;
+            shakes = manager->shakes().size();
+        }
+    }
+    ASSERT_GE(hits, 2) << "two hits struck";
+    EXPECT_FLOAT_EQ(zoomGoal, camera->fieldOfView - 0.1f) << "hit 1's zoom row narrows the view by its z";
+    EXPECT_FLOAT_EQ(zoomDelay, 0.25f);
+    EXPECT_EQ(shakes, 0u) << "a zoom row shakes nothing";
+    ASSERT_EQ(manager->shakes().size(), 1u) << "hit 2's shake row";
+    EXPECT_EQ(manager->shakes().back().space, engine::Space::World);
 }
 
 TEST_F(HeroAttack, SingleAttacksNameTheirClipAndWaitTheAttackSpeed) {
