@@ -1849,7 +1849,8 @@ TEST_F(LocalServers, MeltingAndRecastingChangeTheBagBeforeTheirReplyAndFeedTheCr
     ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xD107);
     const pvetest::Bytes recast = ReadReply(link.fd);
     ASSERT_EQ(IdOf(recast), 0xA460);
-    EXPECT_EQ(body(recast), resolved("38402001:45;38402008:2", "9002:", 1));
+    // The debris: the world's 4, the piece's 5 experience and the 10 + 30 its two strengthen levels took.
+    EXPECT_EQ(body(recast), resolved("38402001:49;38402008:2", "9002:", 1));
     refusedWith("9002:", 1);  // nothing left to take back
 
     ASSERT_TRUE(link.Send(0xA101, {/*storeType*/ 8}));
@@ -1914,7 +1915,8 @@ TEST_F(LocalServers, EquipmentAndSkillLevelsOfTheMainHerosScreenAreKeptForTheRun
 }
 
 // One piece on and off the main hero (0xA453 actions 1 and 2): a take-off into a bag that holds
-// the world's room is refused, one into a bag with room moves the piece back.
+// the world's room is refused, one into a bag with room moves the piece back and lowers the
+// hero's fight value by what the piece added.
 TEST_F(LocalServers, APieceTakenOffNeedsRoomInTheBag) {
     nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
     world["heroes"][0]["worn"] = {{{"equipId", 701}, {"equipNo", 36000001}, {"type", 1}}};
@@ -1938,7 +1940,8 @@ TEST_F(LocalServers, APieceTakenOffNeedsRoomInTheBag) {
     };
     EXPECT_EQ(Body{operate("701", 2)}.i32(), 0) << "two pieces in a bag of room 2";
     EXPECT_EQ(operate("502", 1), pvetest::Wire().i32(1).i32(11).i32(4250).str("502").str("").u8(1).u8(0).b);
-    EXPECT_EQ(operate("502", 2), pvetest::Wire().i32(1).i32(11).i32(4250).str("").str("502").u8(2).u8(0).b);
+    EXPECT_EQ(operate("502", 2), pvetest::Wire().i32(1).i32(11).i32(4200).str("").str("502").u8(2).u8(0).b)
+        << "the piece taken off takes its fight value with it";
     EXPECT_EQ(Body{operate("701", 2)}.i32(), 0) << "the bag is full again";
     EXPECT_EQ(Body{operate("999", 1)}.i32(), 0) << "a piece the bag lacks";
 }

@@ -180,7 +180,8 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     game::LoadDataFormXML& load = game::LoadDataFormXML::Instance();
     if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig() ||
         !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadEquipInfoConfig() ||
-        !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig() || !load.LoadHeroUpInfoConfig() || !load.LoadHeroStarInfo() ||
+        !load.LoadEquipStrengthen() || !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig() || !load.LoadHeroUpInfoConfig() ||
+        !load.LoadHeroStarInfo() ||
         !load.LoadBaseInfoConfig() || !load.LoadVIPInfoConfig() || !load.LoadChipCompose() ||
         !load.LoadHeroCloseCostInfo() || !load.LoadSnatchConfig() || !load.LoadWonderConfig() ||
         !load.LoadPropBagConfig() || !load.LoadDuigongConfig())

@@ -171,6 +171,8 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
                 if (piece->getEquipInfo()) piece->getEquipInfo()->setHeroId(0);
                 s->Bag().pieces.push_back(piece);
                 Join(down, piece->getEquipId());
+                // What the piece added goes with it.
+                hero->second.fightValue = std::max(0, hero->second.fightValue - s->world.heroDetail.fightValueStep);
             }
         } else {
             for (const std::string& part : Split(req.getEquipId(), ','))

@@ -1,7 +1,8 @@
 // Melting and recasting 0xA459, on the role's bag pieces (the run's one bag, shared with sales,
 // draws and the hero screens) and the world's "melting" yields. A melt takes the pieces out of
 // the bag (0xD107, count 0) and credits the crystals to the crystal store's currency; a recast
-// takes strengthened or refined pieces back to level 0 (0xD107 with the reset pieces). Both
+// takes strengthened or refined pieces back to level 0 (0xD107 with the reset pieces). Both give
+// back the experience a piece holds and the experience its strengthen levels took. Both
 // announce the bag change before the reply 0xA460; a selection with an id that is not a bag
 // piece, or a recast of a piece with nothing to take back, is refused and changes nothing.
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "net/records/EquipRecords.h"
 #include "peers/HeroScripts.h"
 #include "routes/FeatureRoutes.h"
+#include "tables/XmlFile.h"
 
 namespace localservers {
 
@@ -42,6 +44,19 @@ std::string ItemText(const std::vector<std::pair<int32_t, int64_t>>& amounts) {
         text += std::to_string(no) + ":" + std::to_string(amount);
     }
     return text.empty() && !amounts.empty() ? std::to_string(amounts.front().first) + ":0" : text;
+}
+
+// The experience a piece took to reach its strengthen level: the first `level` steps of its
+// quality's strengthen row, as the melting screen counts what a melt or recast gives back.
+int64_t StrengthenSpent(const game::EquipInfoRe& info) {
+    const auto& xml = game::XmlFile::Instance();
+    const game::EquipInfo* row = xml.GetEquipInfo(info.getEquipNo());
+    const game::EquipStrengthenInfo* strengthen = row ? xml.GetEquipStrengthenInfo(row->Quality) : nullptr;
+    if (!strengthen) return 0;
+    int64_t sum = 0;
+    const auto& steps = strengthen->EquipStrengthenChildList;
+    for (size_t i = 0; i < steps.size() && static_cast<int64_t>(i) < info.getLevel(); ++i) sum += steps[i].Exp;
+    return sum;
 }
 
 }  // namespace
@@ -82,7 +97,7 @@ void MeltingRoutes(std::vector<Route>& routes, const WorldState& s) {
                 auto piece = std::make_shared<game::EquipDetailRe>(*bag[index]);
                 auto info = std::make_shared<game::EquipInfoRe>(*piece->getEquipInfo());
                 const WorldMeltYield y = yield(info->getEquipNo());
-                debris += y.recastDebris + info->getExp();
+                debris += y.recastDebris + info->getExp() + StrengthenSpent(*info);
                 stones += y.recastStones;
                 info->setLevel(0);
                 info->setExp(0);
@@ -103,7 +118,7 @@ void MeltingRoutes(std::vector<Route>& routes, const WorldState& s) {
             const auto& info = gone->getEquipInfo();
             const WorldMeltYield y = yield(info ? info->getEquipNo() : 0);
             crystals += y.crystals;
-            debris += y.debris + (info ? info->getExp() : 0);
+            debris += y.debris + (info ? info->getExp() + StrengthenSpent(*info) : 0);
         }
         std::sort(chosen.rbegin(), chosen.rend());
         for (size_t index : chosen) bag.erase(bag.begin() + static_cast<std::ptrdiff_t>(index));
