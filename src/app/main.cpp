@@ -522,6 +522,8 @@ int main(int argc, char** argv) {
             engine::Debug::LogError("client: --screen-exceptions: " + error);
             return 2;
         }
+        // A rule may hold only in the run of one script (the world it plays).
+        list->SetScript(options->play.filename().string());
         if (screenshots) screenshots->SetExceptions(std::move(*list));
     }
 

@@ -130,10 +130,18 @@ TEST_F(BattleSampleTables, ModesAndTheWorldMapReadGatesCartsAndMines) {
     EXPECT_EQ(gate.enemyPos, engine::Vector3(4, 0, 12));
     EXPECT_EQ(gate.SpawnRotate, engine::Vector3(0, 180, 0));
 
-    const EscortInfo* gold = store().GetEscortInfo(2);
-    ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->path, (std::vector<int32_t>{101, 104, 105, 103}));
-    EXPECT_EQ(gold->baseMoney, 30000);
+    const EscortInfo* silver = store().GetEscortInfo(2);
+    ASSERT_NE(silver, nullptr);
+    EXPECT_EQ(silver->path, (std::vector<int32_t>{101, 104, 105, 103}));
+    EXPECT_EQ(silver->baseMoney, 20000);
+    // A higher grade pays more (5 is the best, the one that can be bought): a re-roll that
+    // raises the cart raises the reward.
+    for (int grade = 2; grade <= 5; ++grade) {
+        const EscortInfo *lower = store().GetEscortInfo(grade - 1), *higher = store().GetEscortInfo(grade);
+        ASSERT_TRUE(lower && higher) << grade;
+        EXPECT_LT(lower->baseMoney, higher->baseMoney) << grade;
+        EXPECT_LE(lower->addMoney, higher->addMoney) << grade;
+    }
     const MineInfo* mine = store().GetMineInfo(2);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->outType, "gold");

@@ -11,6 +11,7 @@
 #include "net/records/MineRecords.h"
 #include "peers/MineScripts.h"
 #include "platform/engine/Collider.h"
+#include "platform/widgets/UILabel.h"
 #include "ui/StringUtils.h"
 #include "worldmap/MapPeer.h"
 
@@ -233,6 +234,36 @@ TEST_F(MineOverviewTest, FreeAndRobbableMinesSkipZeroYieldsAndLeaveWhenTheirTime
     world.Step();
     EXPECT_TRUE(Rows(kFreeGrid).empty());
     EXPECT_EQ(world.LabelText(kRoot + "MinePanel/Tip"), T("mine_canmine_null"));
+}
+
+// Two roles holding points of one mine share its position, their rows' name: each row shows its
+// own occupation's time and leaves when that one ends, whichever ends first.
+TEST_F(MineOverviewTest, RobbableRowsOfOneMineEachShowTheirOwnOccupiersTime) {
+    ASSERT_NE(Map(), nullptr);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(Tab("Rob"));
+    ASSERT_TRUE(Sent(0xB209));
+    auto later = Point(7, 101, 60 * kMinute, 1001, 206), sooner = Point(7, 102, 30'000, 1002, 206);
+    later->getZlDetail()->setRoleName("Bob");
+    sooner->getZlDetail()->setRoleName("Cid");
+    ASSERT_TRUE(Handled(0xB210, RobList({later, sooner, Point(8, 103, 90 * kMinute, 1003, 207)})));
+    auto times = [&] {
+        std::vector<std::pair<std::string, std::string>> shown;
+        engine::GameObject* grid = world.FindAny(kRobGrid);
+        for (int k = 0; grid && k < grid->transform()->childCount(); ++k) {
+            engine::GameObject* row = grid->transform()->GetChild(k)->gameObject();
+            auto* name = row->transform()->Find("Name");
+            auto* time = row->transform()->Find("Time");
+            shown.emplace_back(name ? name->gameObject()->GetComponent<widgets::UILabel>()->text() : "",
+                               time ? time->gameObject()->GetComponent<widgets::UILabel>()->text() : "");
+        }
+        return shown;
+    };
+    using Shown = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(times(), (Shown{{"Bob", "01:00:00"}, {"Cid", "00:00:30"}, {"Eve", "01:30:00"}}));
+    Tick(31'000);
+    EXPECT_EQ(times(), (Shown{{"Bob", "00:59:29"}, {"Eve", "01:29:29"}})) << "Cid's ended";
+    EXPECT_EQ(MineCheckPanel::Instance()->canRobList->size(), 2u);
 }
 
 TEST_F(MineOverviewTest, RecordsShowTheirTextsAndTimesAndAreLookedAtWhileTheirDotIsOn) {

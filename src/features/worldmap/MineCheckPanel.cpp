@@ -604,8 +604,13 @@ void MineCheckPanel::UpdateCanRobTime() {
     const int64_t now = Now();
     for (int k = 0; k < grid->childCount();) {
         engine::GameObject* row = grid->GetChild(k)->gameObject();
-        auto it = std::find_if(canRobList->begin(), canRobList->end(),
-                               [&](const Mine& m) { return std::to_string(m->getPosition()) == row->name(); });
+        // Occupiers of one mine share its position, the rows' name: the n-th row of a name shows
+        // the n-th occupation there (the rows are built in the list's order), never the first's.
+        int earlier = 0;
+        for (int j = 0; j < k; ++j) earlier += grid->GetChild(j)->gameObject()->name() == row->name() ? 1 : 0;
+        auto it = std::find_if(canRobList->begin(), canRobList->end(), [&](const Mine& m) {
+            return std::to_string(m->getPosition()) == row->name() && earlier-- == 0;
+        });
         if (it == canRobList->end() || !(*it)->getZlDetail()) {
             NoteUnlisted(row);
             ++k;

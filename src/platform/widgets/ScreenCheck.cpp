@@ -1099,6 +1099,12 @@ std::optional<ScreenExceptions> ScreenExceptions::Parse(std::string_view text, s
                 if (!(words >> rule.during) || OnlyWildcards(rule.during)) return fail("\"while\" needs the path of what the picture draws");
                 continue;
             }
+            if (word == "in") {
+                if (!rule.script.empty() || !rule.pictures.empty()) return fail("\"in SCRIPT\" comes once, before the pictures");
+                if (!(words >> rule.script) || rule.script.find_first_of("*?") != std::string::npos)
+                    return fail("\"in\" needs the file name of a play script");
+                continue;
+            }
             if (word == "moving") return fail("\"moving\" comes before a PATH");
             if (OnlyWildcards(word)) return fail("PICTURE " + word + " names no picture");
             if (EveryPicture(word)) return fail("PICTURE " + word + " matches every picture");
@@ -1136,6 +1142,8 @@ const ScreenExceptions::Rule* ScreenExceptions::Match(const ScreenFinding& findi
         if (rule.kind != finding.kind || !Glob(rule.path, finding.path)) continue;
         // A rule for something that moves: only while it moves.
         if ((rule.moving && !finding.moving) || (rule.overMoving && !finding.otherMoving)) continue;
+        // "in SCRIPT": only in that script's run.
+        if (!rule.script.empty() && rule.script != script_) continue;
         // "while PATH": only in a picture that draws it.
         if (!rule.during.empty() &&
             (drawn == nullptr || std::none_of(drawn->begin(), drawn->end(), [&](const std::string& p) { return Glob(rule.during, p); })))

@@ -101,13 +101,14 @@ public:
 };
 
 // The reviewed findings: one rule a line, "KIND [moving] PATH [over|under|within [moving] PATH]
-// [while PATH] [PICTURE...]: REASON", PATH and PICTURE patterns where '*' stands for any run of characters and
+// [while PATH] [in SCRIPT] [PICTURE...]: REASON", PATH and PICTURE patterns where '*' stands for any run of characters and
 // '?' for one ("over PATH", for overlap and on-icon rules, names the label or icon beneath;
 // "under PATH", for hidden and covered rules, the cover the finding names first; "within PATH",
 // for cut rules, the clipping panel that cuts the text); '#' starts a comment line. "moving"
 // before a PATH holds the rule to findings whose widget there moved lately (WidgetMotion): what
 // meets a damage number as it rises, not what stands still where one stopped. "while PATH" holds
-// it to the pictures that draw a widget at PATH (the chapter its reason speaks of open). A rule names its
+// it to the pictures that draw a widget at PATH (the chapter its reason speaks of open); "in SCRIPT"
+// to the run of the play script of that file name (a world only that script plays). A rule names its
 // widget (PATH's last part is no bare wildcard) and the pictures it is for or the cover it
 // allows (a finding in any of its pictures matches); a rule without a picture applies to every
 // picture, and a PICTURE that every picture's file name matches ("*.png") is refused. A finding
@@ -118,6 +119,7 @@ public:
         std::string kind, path, over, reason;
         bool moving = false, overMoving = false;  // "moving" before PATH, before the over PATH
         std::string during;                       // "while PATH" ("" for none)
+        std::string script;                       // "in SCRIPT" ("" for none)
         std::vector<std::string> pictures;        // any of them (none: every picture)
         int line = 0;
         int matched = 0;  // findings it matched so far
@@ -130,6 +132,8 @@ public:
     // `drawn` the paths of the widgets the picture draws (Look::drawn; none: no "while" rule holds).
     const Rule* Match(const ScreenFinding& finding, std::string_view file, const std::vector<std::string>* drawn = nullptr);
     const std::vector<Rule>& rules() const { return rules_; }
+    // The file name of the play script this run plays ("" for none: no "in" rule holds).
+    void SetScript(std::string fileName) { script_ = std::move(fileName); }
     // Whether `text` is matched by `pattern` ('*' any run, '?' one character).
     static bool Glob(std::string_view pattern, std::string_view text);
     // Whether the picture pattern matches the file name of every picture
@@ -138,6 +142,7 @@ public:
 
 private:
     std::vector<Rule> rules_;
+    std::string script_;
 };
 
 // An object's name without the "(Clone)" endings instantiation gave it: a screen's own name.

@@ -870,6 +870,28 @@ TEST(ScreenExceptions, RulesParseMatchByKindPathAndPictureAndCountTheirMatches) 
     EXPECT_EQ(during->Match(bar, "5-frame9-Pass.png", &second), nullptr);
     EXPECT_EQ(during->Match(bar, "5-frame9-Pass.png"), nullptr);
 
+    // "in SCRIPT": only in the run of that play script, whose world lacks what the rule excuses;
+    // another script's city picture of the same name still reports the empty head.
+    auto in = widgets::ScreenExceptions::Parse("empty Main/Head/Pic in battle-data.play *-Main.png: its hero has no pictures\n");
+    ASSERT_TRUE(in);
+    const widgets::ScreenFinding head{"empty", "Main/Head/Pic", "texture 80x80 shows nothing", "Main"};
+    EXPECT_EQ(in->Match(head, "5-frame9-Main.png"), nullptr);  // no script
+    for (const char* other : {"stage.play", "battle-data.play.bak", "x-battle-data.play"}) {
+        in->SetScript(other);
+        EXPECT_EQ(in->Match(head, "5-frame9-Main.png"), nullptr) << other;
+    }
+    in->SetScript("battle-data.play");
+    EXPECT_NE(in->Match(head, "5-frame9-Main.png"), nullptr);
+    EXPECT_EQ(in->Match(head, "5-frame9-Shop.png"), nullptr);  // its pictures still bound it
+    for (auto [text, why] : {std::pair{"empty A/B in *-x.png: why", "line 1: \"in\" needs the file name of a play script"},
+                             std::pair{"empty A/B in: why", "line 1: \"in\" needs the file name of a play script"},
+                             std::pair{"empty A/B in a.play in b.play *-x.png: why", "line 1: \"in SCRIPT\" comes once, before the pictures"},
+                             std::pair{"empty A/B *-x.png in a.play: why", "line 1: \"in SCRIPT\" comes once, before the pictures"}}) {
+        std::string error;
+        EXPECT_FALSE(widgets::ScreenExceptions::Parse(text, &error)) << text;
+        EXPECT_EQ(error, why) << text;
+    }
+
     const std::tuple<const char*, const char*, bool> globs[] = {
         {"*", "", true}, {"A/*", "A/B/C", true}, {"A/?", "A/BC", false}, {"*C", "A/B/C", true},
         {"A*B*C", "AxxBxxC", true}, {"A*B*C", "AxxBxx", false}, {"abc", "abc", true}, {"abc", "abcd", false},
