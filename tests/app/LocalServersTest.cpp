@@ -677,6 +677,16 @@ TEST_F(LocalServers, ARoleCreatedIsLoggedInAndListedAfterwards) {
     EXPECT_EQ(roles.i32(), 1);
     EXPECT_EQ(roles.str(), "acc");
     EXPECT_EQ(roles.i32(), 3);
+    // Each row: id, name, race, level, main hero, status, status time. The world's roles show the world's
+    // main hero's level (25), the new one its new main hero's (1).
+    for (auto [id, name, level] : {std::tuple{31, "Ann", 25}, std::tuple{32, "Bo", 25}, std::tuple{33, "Zed", 1}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(roles.i32(), id);
+        EXPECT_EQ(roles.str(), name);
+        roles.i32();
+        EXPECT_EQ(roles.i32(), level);
+        roles.at += 4 + 4 + 8;
+    }
 
     // 0xA007 of role 99: IP, account, password digest, validation, client type, token, package, role.
     const pvetest::Bytes other =
@@ -3660,7 +3670,8 @@ TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce
     EXPECT_EQ(b.i32(), 1) << "point 1";
     EXPECT_EQ(b.i32(), 31);
     EXPECT_EQ(b.str(), "Ann");
-    b.at += 4 + 4 + 4 + 8 + 8;
+    EXPECT_EQ(b.i32(), 25) << "the role's level: its main hero's";
+    b.at += 4 + 4 + 8 + 8;
     EXPECT_EQ(b.i32(), 0);  // no helpers
     EXPECT_EQ(b.i32(), 1) << "one ended";
     EXPECT_EQ(b.i32(), 7) << "mine 7";

@@ -174,9 +174,19 @@ struct GameWorld::State {
     }
 
     // The role's level: its main hero's (1 without one). Every row of the role (its own rank
-    // rows, its club and guild memberships) shows this one value.
+    // rows, its club and guild memberships, its mines) shows this one value.
     int32_t RoleLevel() const {
         for (const WorldHero& h : Heroes())
+            if (h.position == 1) return h.level;
+        return 1;
+    }
+    // A role's level in the account's role list: a role of the world file has the world's heroes,
+    // a role created in this run its new main hero alone.
+    int32_t ListedLevel(const WorldRole& role) const {
+        const bool fromWorld = std::any_of(world.roles.begin(), world.roles.end(),
+                                           [&](const WorldRole& r) { return r.roleId == role.roleId; });
+        if (!fromWorld) return 1;
+        for (const WorldHero& h : world.heroes)
             if (h.position == 1) return h.level;
         return 1;
     }

@@ -109,6 +109,7 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
         auto mine = mn::Held(o.mineId, o.pointId, MineNoOf(run->m, o.mineId), own.roleId, own.name, start,
                              EndOf(o, st->startedAt));
         mine->setPosition(PositionOf(run->m, o.mineId));
+        if (const auto& role = mine->getZlDetail()) role->setHeroLevel(st->RoleLevel());
         if (auto it = run->lineUps.find(o.mineId); it != run->lineUps.end()) {
             game::RecordList<game::MineHeroRe> heroes;
             for (auto [heroId, position] : it->second) {
