@@ -85,13 +85,15 @@ struct OneShot {
     const engine::GameObject* object = nullptr;
     std::optional<engine::Vector3> endPosition;  // world
     std::optional<engine::Vector3> endScale;     // local
+    bool fades = false;                          // alpha or colour: half faded it reads wrong anywhere
 };
 
 std::vector<OneShot> OneShotTweens(const engine::GameObject& go) {
     std::vector<OneShot> out;
     for (UITweener* tw : go.GetComponentsInChildren<UITweener>()) {
         if (!Running(*tw) || tw->style != UITweener::Style::Once) continue;
-        OneShot one{tw->gameObject(), std::nullopt, std::nullopt};
+        OneShot one{tw->gameObject(), std::nullopt, std::nullopt, false};
+        one.fades = dynamic_cast<TweenAlpha*>(tw) != nullptr || dynamic_cast<TweenColor*>(tw) != nullptr;
         const bool forward = tw->direction() == UITweener::Direction::Forward;
         if (auto* move = dynamic_cast<TweenPosition*>(tw)) {
             const engine::Vector3 end = forward ? move->to : move->from;
@@ -104,7 +106,7 @@ std::vector<OneShot> OneShotTweens(const engine::GameObject& go) {
     }
     for (kits::Tween* tw : go.GetComponentsInChildren<kits::Tween>())
         if (Running(*tw) && tw->isRunning() && !tw->loops())
-            out.push_back({tw->gameObject(), tw->endPosition(), tw->endScale()});
+            out.push_back({tw->gameObject(), tw->endPosition(), tw->endScale(), tw->kind() == kits::Tween::Kind::Fade});
     return out;
 }
 
@@ -214,14 +216,15 @@ bool PanelScreenshots::Settled(const UIPanel& panel) {
     if (OneShotTweenUnderWay(*panel.gameObject()) || KitTweenUnderWay(*panel.gameObject())) return false;
     // Nor while a one-shot tween runs in another open panel where it can change this panel's
     // picture: on that panel's own object (a screen sliding away beside it, a cover fading out
-    // over it), or on a part whose widgets lie, now or where the tween takes them, over or under
-    // this panel's on the screen; a part moving elsewhere (a title sliding in along the top
-    // while a tip stands in the middle) does not count. A part that cannot be placed counts.
+    // over it), a fade anywhere (a tip fading out reads wrong in any picture), or a move or scale
+    // of a part whose widgets lie, now or where the tween takes them, over or under this panel's
+    // on the screen; a part moving elsewhere (a title sliding in along the top while a tip stands
+    // in the middle) does not count. A part that cannot be placed counts.
     std::optional<std::optional<ScreenBox>> own;  // this panel's box, measured when first needed
     for (UIPanel* other : UIPanel::list()) {
         if (other == &panel || !other->gameObject()->activeInHierarchy()) continue;
         for (const OneShot& tween : OneShotTweens(*other->gameObject())) {
-            if (tween.object == other->gameObject()) return false;
+            if (tween.object == other->gameObject() || tween.fades) return false;
             const std::optional<ScreenBox> part = SweptBox(tween);
             if (!own) own = WidgetsBox(*panel.gameObject());
             if (!part || !*own || part->Overlaps(**own)) return false;

@@ -1036,7 +1036,7 @@ TEST(PanelScreenshots, AScreenIsShotOnceAKitsMoveInItHasEnded) {
 
 // A one-shot tween of another screen holds a picture only where it can change it: a title
 // sliding in along the top (a kits move, as the city's title does) does not hold a tip in the
-// middle, which is shot while the title still moves; a part moving over the tip, a fade over it
+// middle, which is shot while the title still moves; a part moving over the tip, a fade anywhere
 // and a screen sliding as a whole beside it do, up to their ends.
 TEST(PanelScreenshots, AnotherScreensTweenHoldsAPictureOnlyWhereItCanChangeIt) {
     Shooting run;
@@ -1076,6 +1076,9 @@ TEST(PanelScreenshots, AnotherScreensTweenHoldsAPictureOnlyWhereItCanChangeIt) {
         {"a part moving down over it",
          [&] { widgets::TweenPosition::Begin(bar->gameObject(), 1.0f, Vector3(0, -250, 0)); },
          [&] { return bar->transform()->localPosition().y < -40; }},
+        {"a part fading out elsewhere",
+         [&] { widgets::TweenAlpha::Begin(Box(title, "Glow", 0, 250, 100, 40, 1)->gameObject(), 1.0f, 0.0f); },
+         [&] { return !title->transform()->Find("Glow")->gameObject()->GetComponent<widgets::TweenAlpha>()->enabled(); }},
         {"a cover fading out over it",
          [&] { fade = widgets::TweenAlpha::Begin(Cover(title, "Fade", "black", 0, 0, kW, kH, 1)->gameObject(), 1.0f, 0.0f); },
          [&] { return !fade->enabled(); }},
