@@ -1,11 +1,13 @@
 #include "peers/StoreScripts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "peers/HttpPeer.h"
+#include "platform/engine/PixelImage.h"
 #include "ui/StringUtils.h"
 
 namespace peers {
@@ -218,18 +220,32 @@ struct TopUpScripts::State {
 
 namespace {
 
-// A 1 x 1 grey PNG: the captcha image the peer shows.
-const std::string& CaptchaImage() {
-    static const std::string png = [] {
-        static const unsigned char bytes[] = {
-            0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
-            0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x3A, 0x7E, 0x9B,
-            0x55, 0x00, 0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0x68, 0x00, 0x00, 0x00,
-            0x82, 0x00, 0x81, 0xDA, 0x45, 0x08, 0x3B, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE,
-            0x42, 0x60, 0x82};
-        return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
-    }();
-    return png;
+// The captcha image the peer shows: the code's digits, dark on a light ground, each drawn from a
+// 3 x 5 cell pattern at 6 pixels a cell (a character other than a digit leaves its place blank),
+// so a player reads the code the service checks.
+std::string CaptchaImage(const std::string& code) {
+    static const char* const kDigits[10][5] = {
+        {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
+        {"###", "..#", "###", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+        {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."}, {"###", "#.#", "###", "#.#", "###"},
+        {"###", "#.#", "###", "..#", "###"}};
+    constexpr int kCell = 6, kGap = 8, kMargin = 10;
+    const int width = std::max<int>(1, 2 * kMargin + static_cast<int>(code.size()) * (3 * kCell + kGap) - kGap);
+    std::optional<engine::PixelImage> image = engine::PixelImage::Create(width, 2 * kMargin + 5 * kCell, 0xE8E4D8FF);
+    if (!image) return {};
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (code[i] < '0' || code[i] > '9') continue;
+        const int left = kMargin + static_cast<int>(i) * (3 * kCell + kGap);
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col) {
+                if (kDigits[code[i] - '0'][row][col] != '#') continue;
+                for (int y = 0; y < kCell; ++y)
+                    for (int x = 0; x < kCell; ++x)
+                        image->Set(left + col * kCell + x, kMargin + row * kCell + y, 0x30343CFF);
+            }
+    }
+    const std::vector<uint8_t> png = image->EncodePng();
+    return std::string(png.begin(), png.end());
 }
 
 constexpr int kPhoneCardPlatform = 181;
@@ -417,7 +433,7 @@ namespace {
 HttpPeer::Reply CaptchaReply(TopUpScripts::State& state, const HttpPeer::Request& r) {
     std::lock_guard lock(state.mutex);
     state.shownCaptchas.insert(Param(r, "accountid"));
-    HttpPeer::Reply reply{200, CaptchaImage(), "image/png"};
+    HttpPeer::Reply reply{200, CaptchaImage(state.options.captchaCode), "image/png"};
     if (!state.options.captcha)
         reply.headers.push_back({"show_" + Param(r, "asid") + "_" + Param(r, "asty"), "1"});
     return reply;

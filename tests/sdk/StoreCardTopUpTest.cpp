@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "StoreTopUpSupport.h"
+#include "platform/device/Controls.h"
 #include "platform/device/DeviceFacts.h"
+#include "platform/engine/PixelImage.h"
 #include "sdk/stats/MVeskoUtil.h"
 #include "sdk/store/MKVCPOrderRequest.h"
 #include "sdk/store/MMobileCardpayViewController.h"
@@ -387,7 +389,22 @@ TEST(StoreCardPrepaid, ACardIsToppedUpOnceAtThePrepaidHostWithAFreshCaptchaEachT
     EXPECT_TRUE(w.On(peers::TopUpScripts::kCaptchaPath).empty()) << "nothing asked of the top-up host";
     ASSERT_EQ(w.On("/prepaid/Captcha.jpg").size(), 2u) << "the check, then the image";
     ASSERT_TRUE(TopUpWorld::Shown("captcha"));
-    ASSERT_NE(w.Prepaid()->uiButtonValidate->currentBackgroundImage(), nullptr);
+    std::shared_ptr<device::UIImage> captcha = w.Prepaid()->uiButtonValidate->currentBackgroundImage();
+    ASSERT_NE(captcha, nullptr);
+    {
+        // The image shows the code the service checks: as many separate dark figures, side by
+        // side, as the code has digits.
+        const engine::PixelImage& image = captcha->pixels();
+        int figures = 0;
+        bool inFigure = false;
+        for (int x = 0; x < image.width(); ++x) {
+            bool dark = false;
+            for (int y = 0; y < image.height() && !dark; ++y) dark = (image.At(x, y) >> 24) < 0x80;
+            figures += dark && !inFigure;
+            inFigure = dark;
+        }
+        EXPECT_EQ(figures, 4) << image.width() << " x " << image.height();
+    }
     const std::string path = "/prepaid" + w.topUps.PrepaidCardPath();
     std::string uuid = w.LastUuid();
     EXPECT_EQ(w.Prepaid()->nssUUID, uuid);

@@ -602,6 +602,17 @@ void Tween::Call(const std::string& method, GameObject* target, const std::strin
     }
 }
 
+std::optional<Vector3> Tween::endPosition() const {
+    if (s_.kind != Kind::Move) return std::nullopt;
+    const Vector3 end = s_.path.empty() ? s_.to : s_.path.back();
+    return s_.isLocal && transform()->parent() != nullptr ? transform()->parent()->TransformPoint(end) : end;
+}
+
+std::optional<Vector3> Tween::endScale() const {
+    if (s_.kind != Kind::Scale) return std::nullopt;
+    return s_.to;
+}
+
 Vector3 Tween::ReadPosition() const {
     return s_.isLocal ? transform()->localPosition() : transform()->position();
 }

@@ -39,6 +39,7 @@
 // punch replacing another takes the old one's offset back first, so repeated shakes never drift.
 //
 // Sections: operations | screen fade | state | the component
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,10 @@ public:
     float elapsed() const { return static_cast<float>(elapsed_); }  // seconds since the delay ended
     // ValueTo: the value of the last step (a float value in x).
     engine::Vector2 value() const { return engine::Vector2(value_.x, value_.y); }
+    // A move: the world position it ends at (its path's last point, or its target); a scale: the
+    // local scale it ends at; nullopt for the other kinds.
+    std::optional<engine::Vector3> endPosition() const;
+    std::optional<engine::Vector3> endScale() const;
 
     // ---- the component ----
     void Update() override;

@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/Tween.h"
+#include "platform/widgets/Tweens.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRenderer.h"
@@ -40,6 +41,98 @@ bool OneShotTweenUnderWay(const engine::GameObject& go) {
     for (UITweener* tw : go.GetComponentsInChildren<UITweener>())
         if (Running(*tw) && tw->style == UITweener::Style::Once) return true;
     return false;
+}
+
+// A box on the screen, in pixels.
+struct ScreenBox {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool Overlaps(const ScreenBox& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+    void Add(const ScreenBox& o) {
+        left = std::min(left, o.left), right = std::max(right, o.right);
+        bottom = std::min(bottom, o.bottom), top = std::max(top, o.top);
+    }
+};
+
+engine::Vector3 OnScreen(const engine::Vector3& world) {
+    const UICamera* camera = UICamera::mainCamera();
+    return camera != nullptr ? camera->projection().WorldToScreenPoint(world) : world;
+}
+
+// The box of the widgets below an object (in an active object and enabled, faded out or not: a
+// fade in starts from nothing); nullopt when there is none.
+std::optional<ScreenBox> WidgetsBox(const engine::GameObject& go) {
+    std::optional<ScreenBox> box;
+    for (UIWidget* w : go.GetComponentsInChildren<UIWidget>()) {
+        if (!w->enabled()) continue;
+        for (const engine::Vector3& corner : w->worldCorners()) {
+            const engine::Vector3 at = OnScreen(corner);
+            if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
+            const ScreenBox point{at.x, at.y, at.x, at.y};
+            if (box)
+                box->Add(point);
+            else
+                box = point;
+        }
+    }
+    return box;
+}
+
+// A one-shot tween under way (the toolkit's or a kits one), with where its object ends when it
+// moves or scales.
+struct OneShot {
+    const engine::GameObject* object = nullptr;
+    std::optional<engine::Vector3> endPosition;  // world
+    std::optional<engine::Vector3> endScale;     // local
+    bool fades = false;                          // alpha or colour: half faded it reads wrong anywhere
+};
+
+std::vector<OneShot> OneShotTweens(const engine::GameObject& go) {
+    std::vector<OneShot> out;
+    for (UITweener* tw : go.GetComponentsInChildren<UITweener>()) {
+        if (!Running(*tw) || tw->style != UITweener::Style::Once) continue;
+        OneShot one{tw->gameObject(), std::nullopt, std::nullopt, false};
+        one.fades = dynamic_cast<TweenAlpha*>(tw) != nullptr || dynamic_cast<TweenColor*>(tw) != nullptr;
+        const bool forward = tw->direction() == UITweener::Direction::Forward;
+        if (auto* move = dynamic_cast<TweenPosition*>(tw)) {
+            const engine::Vector3 end = forward ? move->to : move->from;
+            const engine::Transform* parent = tw->transform()->parent();
+            one.endPosition = move->worldSpace || parent == nullptr ? end : parent->TransformPoint(end);
+        } else if (auto* scale = dynamic_cast<TweenScale*>(tw)) {
+            one.endScale = forward ? scale->to : scale->from;
+        }
+        out.push_back(one);
+    }
+    for (kits::Tween* tw : go.GetComponentsInChildren<kits::Tween>())
+        if (Running(*tw) && tw->isRunning() && !tw->loops())
+            out.push_back({tw->gameObject(), tw->endPosition(), tw->endScale(), tw->kind() == kits::Tween::Kind::Fade});
+    return out;
+}
+
+// Where the widgets below a tweened object lie on the screen from now to the tween's end: the
+// box now, and the box where a move or a scale takes it (about the object's own place);
+// nullopt when no widget is there, or a scale grows it from nothing.
+std::optional<ScreenBox> SweptBox(const OneShot& tween) {
+    std::optional<ScreenBox> box = WidgetsBox(*tween.object);
+    if (!box) return box;
+    const engine::Transform* t = tween.object->transform();
+    const engine::Vector3 here = OnScreen(t->position());
+    ScreenBox end = *box;
+    if (tween.endPosition) {
+        const engine::Vector3 there = OnScreen(*tween.endPosition);
+        const float dx = there.x - here.x, dy = there.y - here.y;
+        end = {end.left + dx, end.bottom + dy, end.right + dx, end.top + dy};
+    }
+    if (tween.endScale) {
+        const engine::Vector3& now = t->localScale();
+        if (std::abs(now.x) < 1e-3f || std::abs(now.y) < 1e-3f) return std::nullopt;
+        const float sx = std::abs(tween.endScale->x / now.x), sy = std::abs(tween.endScale->y / now.y);
+        end = {here.x + (end.left - here.x) * sx, here.y + (end.bottom - here.y) * sy,
+               here.x + (end.right - here.x) * sx, here.y + (end.top - here.y) * sy};
+    }
+    box->Add(end);
+    return box;
 }
 
 UIPanel* PanelById(int id) {
@@ -121,11 +214,21 @@ bool PanelScreenshots::Settled(const UIPanel& panel) {
     }
     // Below it: a one-shot tween is an opening still under way.
     if (OneShotTweenUnderWay(*panel.gameObject()) || KitTweenUnderWay(*panel.gameObject())) return false;
-    // Nor while a one-shot tween runs in another open panel: a cover fading out over it, a
-    // screen sliding away beside it.
+    // Nor while a one-shot tween runs in another open panel where it can change this panel's
+    // picture: on that panel's own object (a screen sliding away beside it, a cover fading out
+    // over it), a fade anywhere (a tip fading out reads wrong in any picture), or a move or scale
+    // of a part whose widgets lie, now or where the tween takes them, over or under this panel's
+    // on the screen; a part moving elsewhere (a title sliding in along the top while a tip stands
+    // in the middle) does not count. A part that cannot be placed counts.
+    std::optional<std::optional<ScreenBox>> own;  // this panel's box, measured when first needed
     for (UIPanel* other : UIPanel::list()) {
         if (other == &panel || !other->gameObject()->activeInHierarchy()) continue;
-        if (OneShotTweenUnderWay(*other->gameObject()) || KitTweenUnderWay(*other->gameObject())) return false;
+        for (const OneShot& tween : OneShotTweens(*other->gameObject())) {
+            if (tween.object == other->gameObject() || tween.fades) return false;
+            const std::optional<ScreenBox> part = SweptBox(tween);
+            if (!own) own = WidgetsBox(*panel.gameObject());
+            if (!part || !*own || part->Overlaps(**own)) return false;
+        }
     }
     return true;
 }

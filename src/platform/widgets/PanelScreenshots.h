@@ -7,8 +7,10 @@
 // waits for its picture, goes with the outer one; a panel elsewhere, such as a name plate in the
 // scene, is no screen) is shot once its content has settled:
 // - no tween, fade or scale animation running on it or its parents (a one-shot tween anywhere
-//   below it or in another open panel, such as a cover fading out, counts too; a looping one
-//   there does not);
+//   below it counts too, and one in another open panel where it can change this panel's
+//   picture: on that panel's own object, such as a cover fading out, a fade anywhere, or a move
+//   or scale of a part whose widgets overlap this panel's on the screen, not a title sliding in
+//   elsewhere; a looping one there does not);
 // - no wait panel open (SetWaitPanels: the network wait indicator, open while a reply is
 //   outstanding), and no reply awaited (SetRepliesAwaited: a request sent whose reply has a
 //   handler and has not been handled yet, indicator or not);

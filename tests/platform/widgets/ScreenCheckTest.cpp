@@ -1056,6 +1056,76 @@ TEST(PanelScreenshots, AScreenIsShotOnceAKitsMoveInItHasEnded) {
     EXPECT_NEAR(bar->transform()->localPosition().x, 0.0f, 0.5f);
 }
 
+// A one-shot tween of another screen holds a picture only where it can change it: a title
+// sliding in along the top (a kits move, as the city's title does) does not hold a tip in the
+// middle, which is shot while the title still moves; a part moving over the tip, a fade anywhere
+// and a screen sliding as a whole beside it do, up to their ends.
+TEST(PanelScreenshots, AnotherScreensTweenHoldsAPictureOnlyWhereItCanChangeIt) {
+    Shooting run;
+    Scene& scene = run.scene;
+    auto step = [&](int n) { return run.Step(n); };
+    constexpr int kSteady = widgets::PanelScreenshots::kSteadyFrames;
+    ASSERT_EQ(step(kSteady).size(), 1u);  // "Screen"
+    const int second = static_cast<int>(1.0 / scene.world.frameTime());
+    auto framesUntil = [&](const std::string& name) {
+        for (int i = 1; i <= 4 * second; ++i)
+            for (const std::string& f : step(1))
+                if (f.ends_with("-" + name + ".png")) return i;
+        return -1;
+    };
+    GameObject* title = widgettest::AddPanel(scene.camera, "Title", 5);
+    widgets::UISprite* bar = Box(title, "Bar", 2000, 250, 300, 40, 0);
+    ASSERT_NE(kits::Tween::MoveTo(bar->gameObject(), kits::Hash("islocal", true, "position", Vector3(0, 250, 0),
+                                                                  "time", 1.0f)),
+              nullptr);
+    step(1);
+    GameObject* tip = widgettest::AddPanel(scene.camera, "Tip", 6);
+    Box(tip, "Plate", 0, 0, 300, 40, 0);
+    EXPECT_EQ(framesUntil("Tip"), kSteady);
+    EXPECT_GT(bar->transform()->localPosition().x, 500.0f);  // still on its way
+    EXPECT_GT(framesUntil("Title"), 0);
+    tip->SetActive(false);
+    step(1);
+
+    // Each starts a one-second tween; the tip is shot once it can no longer change the tip.
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        std::function<bool()> passed;
+    };
+    widgets::TweenAlpha* fade = nullptr;
+    const Case cases[] = {
+        {"a part moving down over it",
+         [&] { widgets::TweenPosition::Begin(bar->gameObject(), 1.0f, Vector3(0, -250, 0)); },
+         [&] { return bar->transform()->localPosition().y < -40; }},
+        {"a part fading out elsewhere",
+         [&] { widgets::TweenAlpha::Begin(Box(title, "Glow", 0, 250, 100, 40, 1)->gameObject(), 1.0f, 0.0f); },
+         [&] { return !title->transform()->Find("Glow")->gameObject()->GetComponent<widgets::TweenAlpha>()->enabled(); }},
+        {"a cover fading out over it",
+         [&] { fade = widgets::TweenAlpha::Begin(Cover(title, "Fade", "black", 0, 0, kW, kH, 1)->gameObject(), 1.0f, 0.0f); },
+         [&] { return !fade->enabled(); }},
+        {"a screen sliding away beside it",
+         [&] {
+             fade->gameObject()->SetActive(false);  // the bar, below the tip, moves left only
+             widgets::TweenPosition::Begin(title, 1.0f, Vector3(-2000, 0, 0));
+         },
+         [&] { return title->transform()->localPosition().x < -1999; }},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        tip->SetActive(true);
+        bool shot = false;
+        for (int i = 0; i < 2 * second && !shot; ++i) {
+            const std::vector<std::string> files = step(1);
+            shot = std::any_of(files.begin(), files.end(), [](const std::string& f) { return f.ends_with("-Tip.png"); });
+        }
+        EXPECT_TRUE(shot) << c.what;
+        EXPECT_TRUE(c.passed()) << c.what;  // when the picture was taken
+        tip->SetActive(false);
+        step(1);
+    }
+}
+
 // A rule for something that moves holds only while the widget it names moves: a tip over a
 // caption is reviewed while it rises, not while it stands, nor once it has stopped, nor where it
 // comes into view; one that comes into view carried by its rise is moving from its first frame.
