@@ -38,6 +38,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
+#include "platform/widgets/UIWidget.h"
 #include "protocol/activity/ActivityDataUpdates.h"
 #include "protocol/activity/ActivityMsgSender.h"
 #include "support/LogCapture.h"
@@ -166,6 +167,12 @@ protected:
         engine::GameObject* go = world.FindAny(path);
         return go && go->activeInHierarchy();
     }
+    // A tab that looks chosen: its chosen look drawn and its released back put away.
+    bool LooksChosen(const std::string& tab) const {
+        engine::GameObject* down = world.FindAny(kColumn + "/" + tab + "/BtnDown");
+        auto* look = down ? down->GetComponent<widgets::UIWidget>() : nullptr;
+        return look && down->activeInHierarchy() && look->alpha() > 0.5f && !Shown(kColumn + "/" + tab + "/Bg");
+    }
     // Whether the page of activity `no` is up (the gamble page bound to it, or its tier list).
     bool PageShown(int32_t no) const {
         const auto& info = ActivityData::get_Instance().m_Dict_TimeLimitActivityInfo;
@@ -227,6 +234,8 @@ TEST_F(ActivityWindow, TabsFollowTheActivityNumbersAndTheShownTabsClickDoesNothi
     EXPECT_EQ(Tabs(), (std::vector<std::string>{"00003_甲", "00007_丙", "00012_乙"}));
     EXPECT_EQ(world.LabelText(kColumn + "/00007_丙/BtnUp/Label"), "丙");
     EXPECT_EQ(panel->m_CurTypeNo, 3);
+    EXPECT_TRUE(LooksChosen("00003_甲"));
+    EXPECT_FALSE(LooksChosen("00007_丙"));
     ASSERT_NE(panel->other(), nullptr);
     EXPECT_EQ(panel->other()->builtLists(), 1);
 
@@ -238,6 +247,10 @@ TEST_F(ActivityWindow, TabsFollowTheActivityNumbersAndTheShownTabsClickDoesNothi
     ASSERT_TRUE(TapTab("00012_乙"));
     world.Step(2);
     EXPECT_EQ(panel->m_CurTypeNo, 12);
+    EXPECT_TRUE(LooksChosen("00012_乙"));
+    EXPECT_FALSE(LooksChosen("00003_甲"));
+    EXPECT_FALSE(LooksChosen("00007_丙"));
+    EXPECT_TRUE(Shown(kColumn + "/00003_甲/Bg"));
     EXPECT_TRUE(PageShown(12));
     EXPECT_FALSE(PageShown(3));
     EXPECT_EQ(world.LabelText(kOther + "Top/TitleLabel"), "乙");

@@ -4,6 +4,7 @@
 // on request, and a row's tap asking for its player; the bytes the peer received.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -214,6 +215,20 @@ protected:
         return names;
     }
     std::string Text(const char* pane, const std::string& path) const { return world.LabelText(pane + std::string("ScrollView/GridParent/Grid/") + path); }
+    // How far the widget's top stands past the part of its list's clip drawn in full (the clip's
+    // top edge less its softness), in the list's units; 0 or less when it shows whole at the top.
+    float CutAtTop(const char* pane, const std::string& path) const {
+        engine::GameObject* view = world.FindAny(std::string(pane) + "ScrollView");
+        engine::GameObject* go = world.FindAny(std::string(pane) + "ScrollView/" + path);
+        auto* panel = view ? view->GetComponent<widgets::UIPanel>() : nullptr;
+        auto* widget = go ? go->GetComponent<widgets::UIWidget>() : nullptr;
+        if (!panel || !widget) return 1e6f;
+        const engine::Vector4 clip = panel->finalClipRegion();
+        float top = -1e6f;
+        for (const engine::Vector3& corner : widget->worldCorners())
+            top = std::max(top, view->transform()->InverseTransformPoint(corner).y);
+        return top - (clip.y + clip.w * 0.5f - panel->clipSoftness.y);
+    }
     bool Shown(const std::string& path) const {
         engine::GameObject* go = world.FindAny(path);
         return go && go->activeInHierarchy();
@@ -399,6 +414,7 @@ TEST_F(ArenaRank, TheRealTimeListPagesFromZeroWithSpritesForTheTopThree) {
     EXPECT_FALSE(Shown(std::string(kSyncRanks) + "ScrollView/PageLast"));
     EXPECT_TRUE(Shown(std::string(kSyncRanks) + "ScrollView/PageNext"));
     EXPECT_EQ(Grid(kSyncRanks)->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_LE(CutAtTop(kSyncRanks, "GridParent/Grid/1"), 0.0f) << "the first row whole inside the list";
     struct Line {
         const char* row;
         bool sprite;
@@ -432,10 +448,14 @@ TEST_F(ArenaRank, TheRealTimeListPagesFromZeroWithSpritesForTheTopThree) {
     EXPECT_TRUE(Shown(std::string(kSyncRanks) + "ScrollView/PageLast"));
     EXPECT_FALSE(Shown(std::string(kSyncRanks) + "ScrollView/PageNext"));
     EXPECT_EQ(Grid(kSyncRanks)->localPosition(), engine::Vector3(0, -56, 0));
+    EXPECT_LE(CutAtTop(kSyncRanks, "PageLast"), 0.0f) << "the previous-page button whole above the rows";
     ASSERT_TRUE(TapAndWait(std::string(kSyncRanks) + "ScrollView/GridParent/Grid/15/Head/Icon", 0xAB07));
     NetDelayMgr::Instance().CloseLoadingUI();
     ASSERT_TRUE(TapAndWait(std::string(kSyncRanks) + "ScrollView/PageLast", 0xC011));
     EXPECT_EQ(Bodies(0xC011), (std::vector<Bytes>{{0, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 0}}));
+    // Page 0 again: the list is placed while the button still stands over the rows.
+    ASSERT_TRUE(RunUntil([&] { return RowNames(kSyncRanks).size() == 10; }));
+    EXPECT_LE(CutAtTop(kSyncRanks, "GridParent/Grid/1"), 0.0f) << "the first row whole inside the list";
     EXPECT_EQ(Bodies(0xAB07), (std::vector<Bytes>{{0, 0, 0, 115, 0, 0, 0, 0}}));
 }
 

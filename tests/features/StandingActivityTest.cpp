@@ -14,6 +14,8 @@
 #include "model/RedDotData.h"
 #include "net/records/ActivityRecords.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UIWidget.h"
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 #include "ActivityPeerWorld.h"
@@ -65,6 +67,14 @@ protected:
     }
     std::string Progress(const std::string& page, const char* row) const {
         return world.LabelText(page + "Scroll View/ItemGrid/" + row + "/GetBtn/ProgressLabel");
+    }
+    // A tab that looks chosen: its chosen look drawn and its released back put away.
+    bool LooksChosen(const char* tab) const {
+        const std::string path = std::string(kWin) + "TypeBtns/Grid/" + tab + "/";
+        engine::GameObject* active = world.FindAny(path + "Active");
+        engine::GameObject* back = world.FindAny(path + "Bg");
+        auto* look = active ? active->GetComponent<widgets::UIWidget>() : nullptr;
+        return look && active->activeInHierarchy() && look->alpha() > 0.5f && back && !back->activeInHierarchy();
     }
     static std::string Fixed(const char* key) { return XmlFile::Instance().GetFixedText(key); }
     static std::string Take() { return "[6E3E20]" + Fixed("Activity_2"); }
@@ -210,12 +220,19 @@ TEST_F(StandingWindow, AVipLevelReachedWithTheWindowOpenMakesTheBuyButtonUsable)
     ASSERT_NE(Open({Row(11, 0)}), nullptr);
     ASSERT_FALSE(Enabled(kPlan + "Top/GetBtn"));
 
+    EXPECT_TRUE(LooksChosen("0_TouZi"));
+    EXPECT_FALSE(LooksChosen("1_ChongZhi"));
+
     ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
     // Back to the plan's tab: the page asks for its lists again.
     ASSERT_TRUE(world.Tap(std::string(kWin) + "TypeBtns/Grid/1_ChongZhi"));
     world.Step(2);
+    EXPECT_TRUE(LooksChosen("1_ChongZhi"));
+    EXPECT_FALSE(LooksChosen("0_TouZi"));
+    EXPECT_FALSE(LooksChosen("2_XiaoFei"));
     ASSERT_TRUE(world.Tap(std::string(kWin) + "TypeBtns/Grid/0_TouZi"));
     world.Step(2);
+    EXPECT_TRUE(LooksChosen("0_TouZi"));
     ASSERT_TRUE(Enabled(kPlan + "Top/GetBtn"));
     ASSERT_TRUE(world.Tap(kPlan + "Top/GetBtn"));
     ASSERT_TRUE(Answered(0xB131, 1));

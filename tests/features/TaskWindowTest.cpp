@@ -306,6 +306,12 @@ TEST_F(TaskWindow, RowsShowTheirRewardCellsAndTheGridOrdersThemByTheirDigits) {
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->localScale().x, 0.5f);
     EXPECT_EQ(head->localPosition().y, 10.0f);
+    // The hero's level prints as large as the count beside it, though the head is half the cell.
+    auto* level = Obj(cells + "A_35000021/CommonHeadShow/LabelLv")->GetComponent<widgets::UILabel>();
+    auto* count = Obj(cells + "A_35000021/Count")->GetComponent<widgets::UILabel>();
+    EXPECT_EQ(level->text(), "1");
+    EXPECT_EQ(static_cast<float>(level->fontSize()) * head->localScale().x, static_cast<float>(count->fontSize()));
+    EXPECT_GE(static_cast<float>(level->height()) * head->localScale().x, static_cast<float>(count->fontSize()));
     EXPECT_EQ(Obj(cells + "A_35000021")->transform()->parent()->childCount(), 3) << "one cell an item of the bag";
     EXPECT_TRUE(log.Contains("PropBag 没有的奖励 is not exsit"));
     EXPECT_EQ(Obj(kMainGrid + "9_9602/RewardRoot/RewardGrid")->transform()->childCount(), 0) << "a missing bag: no cells";

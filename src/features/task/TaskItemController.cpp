@@ -165,6 +165,7 @@ void TaskItemController::ShowRewards() {
     look.headScale = 0.5f;
     look.itemScale = 0.6f;
     look.countAsFixedText = true;
+    look.headLevelAsCount = true;
     tasks::AddRewardCells(*m_TaskInfo, m_RewardItemGrid ? m_RewardItemGrid->transform() : nullptr,
                           m_RewardItemPrefab.get(), look);
     if (m_RewardItemGrid) m_RewardItemGrid->set_repositionNow(true);

@@ -1,5 +1,7 @@
 #include "features/task/TaskScreens.h"
 
+#include <cmath>
+
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
@@ -59,6 +61,20 @@ std::string NpcName(const TaskInfo& task) {
     return npc ? npc->name : std::string();
 }
 
+namespace {
+
+// The head's level label sized so that, at the head's scale, it prints as the count label beside it.
+void LevelAsCount(widgets::UILabel* level, const widgets::UILabel* count, float headScale) {
+    if (!level || !count || headScale <= 0.0f || level->fontSize() <= 0) return;
+    const int size = static_cast<int>(std::lround(static_cast<float>(count->fontSize()) / headScale));
+    if (size <= level->fontSize()) return;
+    const float grow = static_cast<float>(size) / static_cast<float>(level->fontSize());
+    level->set_height(static_cast<int>(std::lround(static_cast<float>(level->height()) * grow)));
+    level->set_fontSize(size);
+}
+
+}  // namespace
+
 void AddRewardCells(const TaskInfo& task, engine::Transform* grid, const engine::GameObject* cellTemplate,
                     const RewardCellLook& look) {
     XmlFile& xml = XmlFile::Instance();
@@ -78,8 +94,12 @@ void AddRewardCells(const TaskInfo& task, engine::Transform* grid, const engine:
         engine::Transform* shown = nullptr;
         if (hero) {
             if (CommonHeadShow* head = CommonHeadShow::Create(t, 1, CommonHeadShow::ShowType::Hero, no, hero->Color, 0, 1,
-                                                              false, -1, -1))
+                                                              false, -1, -1)) {
                 shown = head->transform();
+                engine::Transform* count = look.headLevelAsCount ? t->Find("Count") : nullptr;
+                if (count)
+                    LevelAsCount(head->labelLv.get(), count->gameObject()->GetComponent<widgets::UILabel>(), look.headScale);
+            }
             if (shown) {
                 shown->set_localPosition(look.headAt);
                 shown->set_localScale(engine::Vector3::one * look.headScale);

@@ -46,6 +46,9 @@ struct RewardCellLook {
     float headScale = 0.5f, itemScale = 1.0f;
     bool itemTips = false;        // an item cell opens its tips when touched
     bool countAsFixedText = false;  // the count reads "TaskPanel_9" with the count, else "x" + count
+    // A hero head's level printed as large as the cell's count: a head shrunk inside a shrunk cell
+    // would print it too small to read.
+    bool headLevelAsCount = false;
 };
 // One cell per item of the task's reward bag under `grid`, copies of `cellTemplate` named "A_" +
 // the hero number (a hero head) or "B_" + the item number (an item cell), in bag order, each
