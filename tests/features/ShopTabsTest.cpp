@@ -177,20 +177,23 @@ TEST_F(ShopTabs, AWelfarePurchaseGoesThroughTheQuantityWindowAndTheLastGreysTheB
     EXPECT_EQ(Text(kWelfare, "38402001_3", "Content/CostLabel"), "60");
     EXPECT_EQ(Button(kWelfare, "38402001_3"), (std::pair<bool, bool>{false, true}));
 
-    // A rule the server never reported opens with 0 bought, logged; VIP 2 is beyond rule 2's one
-    // level, so nothing is allowed: only the add button goes off, the labels keep their texts.
+    // A rule the server never reported opens with 0 bought, logged; VIP 3 is beyond rule 2's
+    // three levels, so nothing is allowed: only the add button goes off, the labels keep their
+    // texts.
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(3);
     testsupport::LogCapture log;
     ASSERT_TRUE(world.Tap(kWelfare + "Scroll View/ItemGrid/38300024_2/GetBtn"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") != nullptr; }));
     world.Step();
     EXPECT_TRUE(log.Contains("rule 2 was not reported"));
-    EXPECT_TRUE(log.Contains("rule 2 has no VIP entry 2"));
+    EXPECT_TRUE(log.Contains("rule 2 has no VIP entry 3"));
     EXPECT_EQ(world.LabelText(kBuy + "Buy/DesLabel"), "购买小能量丹");
     EXPECT_EQ(world.LabelText(kBuy + "Buy/CostLabel"), "0");
     engine::GameObject* add = world.FindAny(kBuy + "Buy/AddButton");
     ASSERT_NE(add, nullptr);
     EXPECT_FALSE(add->GetComponent<widgets::UIButton>()->isEnabled());
     // Not enough gold for rule 1's 10 (the gold of the pop-up's start): the tip, nothing sent.
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
     world.mgr().CloseUI("BuyItemPanel");
     world.Step(2);
     RoleData::Instance().get_RoleInfoResp()->setCoin(5);
