@@ -110,6 +110,7 @@ std::vector<Route> GameWorld::Routes() {
         for (const auto& role : s->roles) {
             auto r = peers::role::Role(role.roleId, role.name);
             r->setHeroNo(role.heroNo);
+            r->setRoleLevel(s->ListedLevel(role));
             roles.push_back(r);
         }
         return Replies{{0xA002, peers::role::Verify(1, roles, s->world.account)}};

@@ -175,9 +175,19 @@ struct GameWorld::State {
 
     // The role's level: its main hero's (1 without one). Every row of the role (its own rank
     // rows, its club and guild memberships) shows this one value.
-    int32_t RoleLevel() const {
-        for (const WorldHero& h : Heroes())
+    int32_t RoleLevel() const { return MainLevel(Heroes()); }
+    static int32_t MainLevel(const std::vector<WorldHero>& heroes) {
+        for (const WorldHero& h : heroes)
             if (h.position == 1) return h.level;
+        return 1;
+    }
+
+    // The level of a role's row in the account's role list (the choice before the log-in): a
+    // role of the world plays the world's heroes, one created in this run its new main hero
+    // alone; either way its main hero's level, the level every screen shows once it is in.
+    int32_t ListedLevel(const WorldRole& role) const {
+        for (const WorldRole& r : world.roles)
+            if (r.roleId == role.roleId) return MainLevel(world.heroes);
         return 1;
     }
 

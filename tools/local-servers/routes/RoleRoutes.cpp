@@ -73,6 +73,7 @@ void RoleRoutes(std::vector<Route>& routes, const WorldState& state) {
         for (const WorldRole& role : s->roles) {
             auto entry = peers::role::Role(role.roleId, role.name);
             entry->setHeroNo(role.heroNo);
+            entry->setRoleLevel(s->ListedLevel(role));
             roles.push_back(entry);
         }
         r->setUserRoleResSize(static_cast<int32_t>(roles.size()));
