@@ -37,10 +37,10 @@ void NativeKeyboardInput::OnSelectEvent(UIInput& input) {
     }
     input.KitSelectStart(true);
     const bool password = input.inputType == UIInput::InputType::Password;
-    // What the label shows before its refresh: the value, or the default text when empty.
-    std::string shown;
-    if (widgets::UILabel* l = input.label.get()) shown = l->text();
-    if (password && !input.value().empty()) shown = input.value();
+    // The bar starts from the value itself: an empty field's label shows its hint, which is no
+    // text of the player's (typed after, it would become part of the value, and a bare return
+    // would submit the hint); a password field's label shows only its mask.
+    const std::string shown = input.value();
     IOSKeyBoard::isPassword = password;
     IOSKeyBoard::mKeyIn = shown;
     IOSKeyBoard::mKeyOut = shown;

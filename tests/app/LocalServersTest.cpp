@@ -3144,7 +3144,9 @@ TEST_F(LocalServers, TheReconnectionNoticeOfTheRoleLoggedInIsAnsweredAndTheRoleG
     ASSERT_TRUE(send(fd, 31, 0xFFFA));
     const pvetest::Bytes back = ReadReply(fd);
     EXPECT_EQ(IdOf(back), 0xFFFA);
-    EXPECT_EQ(back.size(), 24u) << "a head without body";
+    ASSERT_EQ(back.size(), 28u) << "the head and its result";
+    Body taken{back};
+    EXPECT_EQ(taken.i32(), 1) << "taken back";
     // The role's state is the one it left.
     ASSERT_TRUE(send(fd, 31, 0xA573));
     const pvetest::Bytes marks = ReadReply(fd);

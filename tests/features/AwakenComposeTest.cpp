@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/hero/AwakenComposeUIPanel.h"
@@ -195,7 +196,7 @@ TEST_F(AwakenCompose, InitShowsTheSlotsMaterialByFlagAndBag) {
          true},
         {"the next quality, no button", 1, 1, {}, 38600002, "觉醒石", nullptr, true},
         {"the current quality, no button", 1, 2, {{38600001, 9}}, 38600001, "觉醒精华", nullptr, true},
-        {"a piece without a Prop row stops", 3, 0, {}, 36000003, "", "", true},
+        {"an equipment piece, named by its Prop row", 3, 0, {}, 36000003, "铜盔", "", true},
         {"no material of the type stops", 9, 0, {}, 0, "", "", true},
     };
     for (const Case& c : cases) {
@@ -236,6 +237,27 @@ TEST_F(AwakenCompose, InitShowsTheSlotsMaterialByFlagAndBag) {
     ASSERT_NE(Open(kHeroId, 1, 1), nullptr);
     EXPECT_EQ(Label("Left/Material/LabelName"), "觉醒石");
     EXPECT_FALSE(Active("Left/Property"));
+    world.mgr().CloseAllUI();
+    world.Step();
+
+    // A piece that no Prop row names stops before its name.
+    constexpr int32_t kUnlisted = 36999999;
+    ASSERT_EQ(XmlFile::Instance().GetPropInfo(kUnlisted), nullptr);
+    std::vector<HeroUpCostInfo::NeedMaterial*> renamed;
+    for (uint8_t level = 1; level <= 5; ++level)
+        if (const HeroUpCostInfo* cost = XmlFile::Instance().GetHeroUpCostInfo(level))
+            for (auto& [awakenType, list] : const_cast<HeroUpCostInfo&>(*cost).MaterialDic)
+                for (auto& m : list)
+                    if (m.Type == 3) renamed.push_back(&m);
+    std::vector<int32_t> was;
+    for (auto* m : renamed) was.push_back(std::exchange(m->No, kUnlisted));
+    ResetModels();
+    Own();
+    AwakenComposeUIPanel* unlisted = Open(kHeroId, 3, 0);
+    ASSERT_NE(unlisted, nullptr);
+    EXPECT_EQ(unlisted->materialNo, kUnlisted);
+    EXPECT_EQ(Label("Left/Material/LabelName"), "");
+    for (size_t i = 0; i < renamed.size(); ++i) renamed[i]->No = was[i];
 }
 
 // ---- the wear button against the game peer ---------------------------------------------------

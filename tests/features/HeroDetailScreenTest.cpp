@@ -628,7 +628,7 @@ TEST_F(HeroScreen, AttributeValuesAndTheirRows) {
 }
 
 // Every caption shows whole inside the list's clipped area, and its value starts 10 units after
-// the caption's text, on the first fill as on a refill.
+// the caption's text on the caption's line, on the first fill as on a refill.
 TEST_F(HeroScreen, EveryAttributeCaptionShowsWholeAndItsValueFollowsIt) {
     Own();
     Transform* t = world.mgr().OpenUI(MainHeroDetailShow::kPanelName, true);
@@ -658,6 +658,11 @@ TEST_F(HeroScreen, EveryAttributeCaptionShowsWholeAndItsValueFollowsIt) {
             EXPECT_NEAR(value->transform()->localPosition().x,
                         caption->transform()->localPosition().x + std::ceil(caption->printedSize().x) + 10.0f, 0.5f)
                 << "the value follows the caption's text";
+            // In the row's units (pixels): the middles of the two boxes.
+            auto middle = [row](const std::vector<engine::Vector3>& c) {
+                return (row->InverseTransformPoint(c[0]).y + row->InverseTransformPoint(c[2]).y) / 2;
+            };
+            EXPECT_NEAR(middle(value->worldCorners()), middle(box), 0.5f) << "the value stands on its caption's line";
         }
         EXPECT_GT(rows, 3);
     }

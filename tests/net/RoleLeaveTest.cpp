@@ -398,12 +398,14 @@ TEST_F(ShippedRoleLeaveTest, ARoleResumedAfterALostConnectionIsThenKickedOutAndL
     engine::PlayerPrefs::SetString(SocketCheck::kLastPort, std::to_string(peer.port()));
     world.Step();
     const size_t accepted = peer.connectionsAccepted();
+    testsupport::LogCapture reconnectLog;
     peer.Drop();
     ASSERT_TRUE(RunUntil([&] { return peer.connectionsAccepted() == accepted + 1 && Count(0xFFFA) == 1; }));
     ASSERT_TRUE(RunUntil([&] { return Count(0xAB04) == 2; })) << "the kept join request went out again";
     EXPECT_EQ(Payloads(0xAB04).back(), Cat({ClientHead(31, 0xAB04), Wire().i32(0).u8(0).b}));
     ASSERT_TRUE(RunUntil([&] { return !Client::GameSocket().isSendReconnect; }));
     EXPECT_EQ(Payloads(0xFFFA).back(), ClientHead(31, 0xFFFA)) << "the notice names the role";
+    EXPECT_FALSE(reconnectLog.Contains("ReconnectServerResp: body of")) << "the answer carries its whole record";
 
     auto kick = std::make_shared<DisconnectReq>();
     kick->setResult(20030);

@@ -16,6 +16,7 @@
 #include "net/MessageCode.h"
 #include "net/PVPMessageHead.h"
 #include "net/StateServerMessageHead.h"
+#include "net/records/RoleRecords.h"
 
 namespace peers {
 
@@ -157,7 +158,10 @@ struct GamePeer::Impl {
                 // The role signed in before the connection was lost: the server takes it back.
                 noted.handled = true;
                 noted.replies.push_back(kReconnectNotice);
-                replies.push_back(FrameLocked(kReconnectNotice, nullptr, 0));
+                // Its reply carries the outcome the client's message configuration reads (1: taken).
+                auto accepted = std::make_shared<game::ReconnectServerResp>();
+                accepted->setResult(1);
+                replies.push_back(FrameLocked(kReconnectNotice, std::move(accepted), 0));
             } else if (auto it = answerers.find(r.id); it != answerers.end()) {
                 // The body is read like the client's replies: a failure keeps the fields read.
                 std::shared_ptr<game::MessageBody> request = it->second.newRequest ? it->second.newRequest() : nullptr;

@@ -4,10 +4,10 @@
 // reads its frames (deciphering them by the encryption type), decodes each head with the
 // client's codec, records what it received and answers from a script: on message id X reply
 // with record Y. A game server answers the reconnection notice (0xFFFA, a head without body)
-// with its own head, as it answers heartbeats, for a role that signed in (below). Faults: close
-// in the middle of a frame, split a frame over many writes, send garbage, stop answering
-// heartbeats, fall silent for a while, drop the connection after a reply, never accept. It
-// shuts down by itself after `lifetime`.
+// under the same id with its outcome (ReconnectServerResp, result 1) for a role that signed in
+// (below). Faults: close in the middle of a frame, split a frame over many writes, send
+// garbage, stop answering heartbeats, fall silent for a while, drop the connection after a
+// reply, never accept. It shuts down by itself after `lifetime`.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -27,7 +27,7 @@ public:
         int32_t cryptoType = 0;                 // of both directions
         std::string lengthEndian = "0";         // byte order of plain frame lengths
         bool answerHeartbeats = true;           // reply 0xFFFF to each heartbeat
-        // A game server replies 0xFFFA (head only) to a reconnection notice whose role the
+        // A game server replies 0xFFFA (result 1) to a reconnection notice whose role the
         // reconnection check accepts (by default any role id of 1 or more: the client sends 0
         // until a role has logged in).
         bool answerReconnects = true;

@@ -137,6 +137,12 @@ TEST(KitNotifications, EachKeyHoldsOneNotificationAndMinusOneOnlyCancels) {
     list = LocalNotifications::scheduled();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].userInfo.at("key"), "weekly");
+
+    // "-1" is the game's way to clear a dated one: cancelled, with no warning.
+    testsupport::LogCapture cleared;
+    sdk::MobileVeskoKit::startANotfiWithWeak("weekly", "-1", "");
+    EXPECT_EQ(LocalNotifications::scheduled().size(), 1u);
+    EXPECT_FALSE(cleared.Contains("no date")) << "a clearing is no fault";
     sdk::CMVeskoUtil::SetNowForTests(std::nullopt);
 }
 

@@ -112,16 +112,16 @@ TEST_F(NativeKeyboardChain, APlayerTypesTheAccountInTheBarAndItIsSubmittedOnce) 
     AddKeyboard();
     Open("UI Root/LoginForm/Account");
     EXPECT_FALSE(IOSKeyBoard::isPassword);
-    EXPECT_EQ(IOSKeyBoard::mKeyIn, "Enter account");  // the empty field's label shows its default text
+    // The empty field's label shows its default text; the bar starts empty, not with that hint.
+    EXPECT_EQ(IOSKeyBoard::mKeyIn, "");
     EXPECT_TRUE(widgets::TouchScreenKeyboard::hideInput);
     ASSERT_TRUE(Field() && Bar());
     EXPECT_FALSE(Bar()->hidden);
     EXPECT_TRUE(Field()->isFirstResponder());
     EXPECT_FALSE(Field()->secureTextEntry);
-    EXPECT_EQ(Field()->text, "Enter account");
-    EXPECT_TRUE(account->value().empty());  // the default text is not taken as the value
+    EXPECT_EQ(Field()->text, "");
+    EXPECT_TRUE(account->value().empty());
 
-    Field()->text.clear();
     TypeInBarAndReturn("playerone99");
     EXPECT_EQ(account->value(), "playeron");  // cut to the limit
     EXPECT_EQ(events, (std::vector<std::string>{"change Account playeron", "submit Account playeron"}));

@@ -175,19 +175,19 @@ struct GameWorld::State {
 
     // The role's level: its main hero's (1 without one). Every row of the role (its own rank
     // rows, its club and guild memberships, its mines) shows this one value.
-    int32_t RoleLevel() const {
-        for (const WorldHero& h : Heroes())
+    int32_t RoleLevel() const { return MainLevel(Heroes()); }
+    static int32_t MainLevel(const std::vector<WorldHero>& heroes) {
+        for (const WorldHero& h : heroes)
             if (h.position == 1) return h.level;
         return 1;
     }
-    // A role's level in the account's role list: a role of the world file has the world's heroes,
-    // a role created in this run its new main hero alone.
+
+    // The level of a role's row in the account's role list (the choice before the log-in): a
+    // role of the world plays the world's heroes, one created in this run its new main hero
+    // alone; either way its main hero's level, the level every screen shows once it is in.
     int32_t ListedLevel(const WorldRole& role) const {
-        const bool fromWorld = std::any_of(world.roles.begin(), world.roles.end(),
-                                           [&](const WorldRole& r) { return r.roleId == role.roleId; });
-        if (!fromWorld) return 1;
-        for (const WorldHero& h : world.heroes)
-            if (h.position == 1) return h.level;
+        for (const WorldRole& r : world.roles)
+            if (r.roleId == role.roleId) return MainLevel(world.heroes);
         return 1;
     }
 

@@ -146,8 +146,12 @@ void MainHeroDetailShow::InitDetailData() {
         // The caption resizes to its text: its width is read after the text just set is laid out,
         // so the value stands right after this caption, not after the width it had before.
         captionLabel->printedSize();
-        const float x = static_cast<float>(captionLabel->width()) + captionLabel->transform()->localPosition().x + 10.0f;
-        valueLabel->transform()->set_localPosition({x, heading ? -2.0f : -13.0f, 0.0f});
+        const engine::Vector3 at = captionLabel->transform()->localPosition();
+        const float x = static_cast<float>(captionLabel->width()) + at.x + 10.0f;
+        const float y = heading ? -2.0f : -13.0f;
+        valueLabel->transform()->set_localPosition({x, y, 0.0f});
+        // The caption on its value's line: the heading rows' values stand higher than the template's.
+        captionLabel->transform()->set_localPosition({at.x, y, at.z});
     }
     engine::Vector3 p = transform()->localPosition();
     transform()->set_localPosition({251.0f, 0.0f, p.z});

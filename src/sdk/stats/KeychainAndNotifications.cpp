@@ -31,6 +31,8 @@ void Schedule(const std::string& key, double fireDate, bool hasDate, device::UIL
 void ScheduleAt(const std::string& key, const std::string& time, const std::string& text,
                 device::UILocalNotification::Repeat repeat, const char* log) {
     MobileVeskoKit::cancelANotfi(key);
+    // The game clears a dated notification by the time text "-1": the cancel is all it asks.
+    if (time == "-1") return;
     const std::optional<double> date = device::LocalNotifications::DateFromText(time);
     if (!date) {
         // Without a fire date nothing would ever fire: nothing is scheduled.
