@@ -32,7 +32,7 @@ protected:
 
 TEST_F(WidgetSamplePanel, OpensWithItsTextsAndNothingReported) {
     EXPECT_EQ(world.LabelText(at + "Title"), "[ffcc00]Sample[-] Panel");
-    EXPECT_EQ(world.LabelText(at + "ButtonOK/Label"), "OK");
+    EXPECT_EQ(world.LabelText(at + "ButtonOK/Label"), "确定");
     EXPECT_EQ(world.SpriteName(at + "ButtonOK"), "btn_yellow");
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     EXPECT_EQ(world.Dump("UI Root"),
@@ -54,7 +54,7 @@ TEST_F(WidgetSamplePanel, OpensWithItsTextsAndNothingReported) {
               "          Row2 UISprite [378 232 380 46] \"white\"\n"
               "            Label UILabel [418 243 300 24] \"Row 2\"\n"
               "      ButtonOK UISprite [478 163 180 64] \"btn_yellow\"\n"
-              "        Label UILabel [488 180 160 30] \"OK\"\n");
+              "        Label UILabel [488 180 160 30] \"确定\"\n");
 }
 
 TEST_F(WidgetSamplePanel, TakesTapsOnItsTabsAndButton) {
