@@ -649,6 +649,29 @@ struct Body {
     }
 };
 
+// A hero summary (HeroInfoRe) on the wire: heroId, heroNo, deployStatus and heroLevel (shorts),
+// heroExp, intimacyLevel (short), intimacyValue, quality, heroStar, fightValue.
+struct HeroSummary {
+    int32_t heroId, heroNo;
+    int16_t deploy, level;
+    uint8_t quality, stars;
+    int32_t fightValue;
+};
+HeroSummary ReadHeroSummary(Body& b) {
+    HeroSummary h{};
+    h.heroId = b.i32();
+    h.heroNo = b.i32();
+    h.deploy = b.i16();
+    h.level = b.i16();
+    b.i32();
+    b.i16();
+    b.i32();
+    h.quality = b.u8();
+    h.stars = b.u8();
+    h.fightValue = b.i32();
+    return h;
+}
+
 // A role created is logged in under a new id with the name and main hero asked for, and the
 // next verification lists it beside the world's roles; a log-in of a role the account does not
 // have fails.
@@ -1573,17 +1596,14 @@ TEST_F(LocalServers, TheAwakeningRaisesAHeroAtItsLimitOnceAndRefusesTheOthers) {
         Body body{reply};
         EXPECT_EQ(body.i32(), c.result);
         if (c.result != 1) continue;
-        // HeroInfoRe: heroId, heroNo, deployStatus and heroLevel (shorts), heroExp, intimacyLevel
-        // (short), intimacyValue, quality, heroStar, fightValue.
-        EXPECT_EQ(body.i32(), 13);
-        EXPECT_EQ(body.i32(), 35000001);
-        EXPECT_EQ(body.i32(), 0x00020028) << "deploy status 2, level 40";
-        body.i32();
-        body.i16();
-        body.i32();
-        EXPECT_EQ(body.u8(), 4) << "the next quality";
-        EXPECT_EQ(body.u8(), 2) << "stars kept";
-        EXPECT_EQ(body.i32(), 1300 + 350);
+        const HeroSummary hero = ReadHeroSummary(body);
+        EXPECT_EQ(hero.heroId, 13);
+        EXPECT_EQ(hero.heroNo, 35000001);
+        EXPECT_EQ(hero.deploy, 2);
+        EXPECT_EQ(hero.level, 40);
+        EXPECT_EQ(hero.quality, 4) << "the next quality";
+        EXPECT_EQ(hero.stars, 2) << "stars kept";
+        EXPECT_EQ(hero.fightValue, 1300 + 350);
     }
 }
 
@@ -1993,18 +2013,17 @@ TEST_F(LocalServers, SkillPointsAreSpentAndBoughtAndStonesMergeIntoAHeroOnce) {
     ASSERT_EQ(IdOf(spent), 0xD101);
     const pvetest::Bytes merged = ReadReply(link.fd);
     ASSERT_EQ(IdOf(merged), 0xA404);
-    Body hero{merged};
-    EXPECT_EQ(hero.i32(), 1);
-    const int32_t heroId = hero.i32();
-    EXPECT_EQ(hero.i32(), heroId);
-    EXPECT_EQ(hero.i32(), 30000003);
-    EXPECT_EQ(hero.i32(), 0x00000001) << "not placed, level 1";
-    hero.i32();
-    hero.i16();
-    hero.i32();
-    EXPECT_EQ(hero.u8(), 3) << "the row's colour";
-    EXPECT_EQ(hero.u8(), 1) << "the row's star";
-    EXPECT_EQ(hero.i32(), 25 + 200 + 50) << "a new hero's fight value: level, quality and stars";
+    Body body{merged};
+    EXPECT_EQ(body.i32(), 1);
+    const int32_t heroId = body.i32();
+    const HeroSummary hero = ReadHeroSummary(body);
+    EXPECT_EQ(hero.heroId, heroId);
+    EXPECT_EQ(hero.heroNo, 30000003);
+    EXPECT_EQ(hero.deploy, 0);
+    EXPECT_EQ(hero.level, 1);
+    EXPECT_EQ(hero.quality, 3) << "the row's colour";
+    EXPECT_EQ(hero.stars, 1) << "the row's star";
+    EXPECT_EQ(hero.fightValue, 25 + 200 + 50) << "a new hero's fight value: level, quality and stars";
     ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000003).b));
     EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "owned now, the stones spent";
     ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000002).b));
