@@ -163,6 +163,8 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"heroDetail.fightValueStep\" must be a whole number"},
         {[](nlohmann::json& w) { w.erase("gems"); }, "field \"gems\" is missing"},
         {[](nlohmann::json& w) { w["heroes"][1]["fightValue"] = "high"; }, "field \"heroes[1].fightValue\" must be a whole number"},
+        {[](nlohmann::json& w) { w["heroes"][3].erase("fightValue"); }, "field \"heroes[3].fightValue\" is missing"},
+        {[](nlohmann::json& w) { w["heroes"][0]["fightValue"] = -1; }, "field \"heroes[0].fightValue\" must not be negative"},
         {[](nlohmann::json& w) { w["awaken"]["fightValueGain"] = "more"; }, "field \"awaken.fightValueGain\" must be a whole number"},
         {[](nlohmann::json& w) { w["awaken"] = 5; }, "field \"awaken\" must be an object"},
         {[](nlohmann::json& w) { w["chat"]["others"][0]["channel"] = 3; }, "field \"chat.others[0].channel\" must be 1, 2 or 6"},
@@ -554,7 +556,7 @@ TEST_F(LocalServers, PrintingAWorldChecksItAsAStartDoesAndNamesTheFileOfEachErro
     };
     for (const auto& c : refused) ExpectRefused(c.file, c.says);
     // "KEY+" adds to the base's list, at any depth; the rest of the list is the base's.
-    write("more-heroes.json", R"({"base": ")" + bundled + R"(", "heroes+": [{"heroId": 90, "heroNo": 35000022, "level": 5, "position": 0}],)" +
+    write("more-heroes.json", R"({"base": ")" + bundled + R"(", "heroes+": [{"heroId": 90, "heroNo": 35000022, "level": 5, "position": 0, "fightValue": 125}],)" +
                                   R"( "social": {"friends+": [{"roleId": 91, "name": "Ivy", "level": 3, "heroNo": 35000001, "online": true}]}})");
     Servers printed({"--world", (root / "more-heroes.json").string(), "--print-world"});
     ASSERT_EQ(printed.Wait(), 0) << printed.output();
@@ -646,6 +648,29 @@ struct Body {
         return s;
     }
 };
+
+// A hero summary (HeroInfoRe) on the wire: heroId, heroNo, deployStatus and heroLevel (shorts),
+// heroExp, intimacyLevel (short), intimacyValue, quality, heroStar, fightValue.
+struct HeroSummary {
+    int32_t heroId, heroNo;
+    int16_t deploy, level;
+    uint8_t quality, stars;
+    int32_t fightValue;
+};
+HeroSummary ReadHeroSummary(Body& b) {
+    HeroSummary h{};
+    h.heroId = b.i32();
+    h.heroNo = b.i32();
+    h.deploy = b.i16();
+    h.level = b.i16();
+    b.i32();
+    b.i16();
+    b.i32();
+    h.quality = b.u8();
+    h.stars = b.u8();
+    h.fightValue = b.i32();
+    return h;
+}
 
 // A role created is logged in under a new id with the name and main hero asked for, and the
 // next verification lists it beside the world's roles; a log-in of a role the account does not
@@ -1571,17 +1596,14 @@ TEST_F(LocalServers, TheAwakeningRaisesAHeroAtItsLimitOnceAndRefusesTheOthers) {
         Body body{reply};
         EXPECT_EQ(body.i32(), c.result);
         if (c.result != 1) continue;
-        // HeroInfoRe: heroId, heroNo, deployStatus and heroLevel (shorts), heroExp, intimacyLevel
-        // (short), intimacyValue, quality, heroStar, fightValue.
-        EXPECT_EQ(body.i32(), 13);
-        EXPECT_EQ(body.i32(), 35000001);
-        EXPECT_EQ(body.i32(), 0x00020028) << "deploy status 2, level 40";
-        body.i32();
-        body.i16();
-        body.i32();
-        EXPECT_EQ(body.u8(), 4) << "the next quality";
-        EXPECT_EQ(body.u8(), 2) << "stars kept";
-        EXPECT_EQ(body.i32(), 1300 + 350);
+        const HeroSummary hero = ReadHeroSummary(body);
+        EXPECT_EQ(hero.heroId, 13);
+        EXPECT_EQ(hero.heroNo, 35000001);
+        EXPECT_EQ(hero.deploy, 2);
+        EXPECT_EQ(hero.level, 40);
+        EXPECT_EQ(hero.quality, 4) << "the next quality";
+        EXPECT_EQ(hero.stars, 2) << "stars kept";
+        EXPECT_EQ(hero.fightValue, 1300 + 350);
     }
 }
 
@@ -1958,8 +1980,8 @@ TEST_F(LocalServers, APieceTakenOffNeedsRoomInTheBag) {
 
 // The skill points of the world: one, spent by a skill level of the placed hero (0xA412 with 0
 // left), then refused; a gold purchase of type 3 adds the world's gain (0xD109, then the 0xA039
-// notice). The stones: hero 30000003 merged from two entries (0xD101 with both spent, 0xA404),
-// once; a hero never offered (Initial 1) is refused.
+// notice). The stones: hero 30000003 merged from two entries (0xD101 with both spent, 0xA404 with
+// its fight value), once; a hero never offered (Initial 1) is refused.
 TEST_F(LocalServers, SkillPointsAreSpentAndBoughtAndStonesMergeIntoAHeroOnce) {
     GameLink link(root, {"--world", World().string()});
     ASSERT_GE(link.fd, 0) << link.servers.output();
@@ -1991,7 +2013,17 @@ TEST_F(LocalServers, SkillPointsAreSpentAndBoughtAndStonesMergeIntoAHeroOnce) {
     ASSERT_EQ(IdOf(spent), 0xD101);
     const pvetest::Bytes merged = ReadReply(link.fd);
     ASSERT_EQ(IdOf(merged), 0xA404);
-    EXPECT_EQ(Body{merged}.i32(), 1);
+    Body body{merged};
+    EXPECT_EQ(body.i32(), 1);
+    const int32_t heroId = body.i32();
+    const HeroSummary hero = ReadHeroSummary(body);
+    EXPECT_EQ(hero.heroId, heroId);
+    EXPECT_EQ(hero.heroNo, 30000003);
+    EXPECT_EQ(hero.deploy, 0);
+    EXPECT_EQ(hero.level, 1);
+    EXPECT_EQ(hero.quality, 3) << "the row's colour";
+    EXPECT_EQ(hero.stars, 1) << "the row's star";
+    EXPECT_EQ(hero.fightValue, 25 + 200 + 50) << "a new hero's fight value: level, quality and stars";
     ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000003).b));
     EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "owned now, the stones spent";
     ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000002).b));

@@ -1822,7 +1822,7 @@ std::optional<World> ReadWorld(const json& doc, const std::string& origin, std::
             h.heroNo = r.Integer<int32_t>("heroNo");
             h.level = r.Integer<int16_t>("level");
             h.position = r.Integer<int16_t>("position");
-            if (r.Has("fightValue")) h.fightValue = r.Integer<int32_t>("fightValue");
+            h.fightValue = NotNegative<int32_t>(r, "fightValue");
             ReadHeroRoster(r, h, &why);
         }))
         return fail(why);

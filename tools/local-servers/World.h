@@ -84,7 +84,7 @@ struct WorldHero {
     uint8_t quality = 1;
     uint8_t stars = 0;
     std::vector<WorldPiece> worn;
-    int32_t fightValue = 0;  // optional in the file: 0
+    int32_t fightValue = 0;
     // Closeness level and points towards the next, raised by closeness items during the run.
     int16_t intimacyLevel = 0;
     int32_t intimacyValue = 0;

@@ -43,7 +43,7 @@ std::shared_ptr<game::HeroDetailRe> GameWorld::State::HeroRecord(const WorldHero
                 entry->getEquipInfo()->setRefineLv(p.refineLv);
                 entry->getEquipInfo()->setFightValue(p.fightValue);
             }
-    if (h.fightValue != 0 && record->getHeroInfo()) record->getHeroInfo()->setFightValue(h.fightValue);
+    if (record->getHeroInfo()) record->getHeroInfo()->setFightValue(h.fightValue);
     if (record->getHeroInfo()) {
         record->getHeroInfo()->setIntimacyLevel(h.intimacyLevel);
         record->getHeroInfo()->setIntimacyValue(h.intimacyValue);

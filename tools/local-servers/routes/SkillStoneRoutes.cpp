@@ -106,6 +106,8 @@ void SkillStoneRoutes(std::vector<Route>& routes, const WorldState& s) {
         hero.level = 1;
         hero.quality = static_cast<uint8_t>(std::clamp(row->Color, 1, 255));
         hero.stars = static_cast<uint8_t>(std::clamp(row->Star, 0, 255));
+        // A new hero comes with a fight value, by the rule the bundled worlds state theirs with.
+        hero.fightValue = 25 * hero.level + 100 * (hero.quality - 1) + 50 * hero.stars;
         heroes.push_back(hero);
         replies.push_back({0xA404, peers::hero::Recruited(GameWorld::State::HeroRecord(hero))});
         return replies;
