@@ -204,7 +204,8 @@ TEST_F(HeroRecruit, OnlyThePanelsOwnTogglesSoundAndNoneKeepsItsHandlerAfterTheCl
     EXPECT_TRUE(outside->onChange.empty()) << "another screen's toggle is left alone";
     auto* own = world.FindAny(std::string(kFilters) + "2_dao")->GetComponent<widgets::UIToggle>();
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->onChange.size(), 1u);
+    // The tab's own look (its toggled objects) and the panel's sound.
+    EXPECT_EQ(own->onChange.size(), 2u);
     world.mgr().CloseUI(HeroRecruitUI::kPanelName);
     world.Step();
     EXPECT_EQ(HeroRecruitUI::Instance(), nullptr);
