@@ -237,15 +237,19 @@ TEST_F(Screen, TheSecretsNeverReachTheLog) {
 }
 
 // A peer that never accepts: its one-place backlog is filled first, so the screen's attempt
-// stays pending.
+// stays pending. The filler's connection is awaited to its last step, the success line it logs
+// on the pool, so that no later capture of the test's own log can see that line.
 class PendingPeer {
 public:
     PendingPeer() : peer(peers::GamePeer::Options{.accept = false}), filler("GameServer", 0) {
+        testsupport::LogCapture connecting;
         filler.setConnectTimeOut(0ms);
         filler.SocketInit("127.0.0.1", peer.port(), nullptr);
         auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!filler.BeginConnectIsBack && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        while (!connecting.Contains("socket connecton succ") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
         EXPECT_TRUE(filler.BeginConnectIsBack);
+        EXPECT_TRUE(connecting.Contains("socket connecton succ"));
     }
     ~PendingPeer() {
         filler.DisconnectNow();
